@@ -1,0 +1,67 @@
+#include "controls.h"
+
+#include "picture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace controls {
+
+namespace {
+
+void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+} // namespace
+
+QLabel *addLabel(QWidget *window, look::TwipsRect place, const QString &caption,
+                 const look::FontSpec &font, const QColor &textColour, Qt::Alignment horizontal)
+{
+    auto *label = new QLabel(caption, window);
+    label->setGeometry(place.toPixels());
+    label->setFont(font.toFont());
+    setTextColour(label, QPalette::WindowText, textColour);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QLineEdit *addTextBox(QWidget *window, look::TwipsRect place, const look::FontSpec &font,
+                      const QColor &textColour, Qt::Alignment horizontal)
+{
+    auto *box = new QLineEdit(window);
+    box->setGeometry(place.toPixels());
+    box->setFont(font.toFont());
+    setTextColour(box, QPalette::Text, textColour);
+    box->setAlignment(horizontal | Qt::AlignVCenter);
+    // QLineEdit's own limit is 32767 characters; the design sets none, so lift it.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QPushButton *addButton(QWidget *window, look::TwipsRect place, const QString &caption)
+{
+    auto *button = new QPushButton(caption, window);
+    button->setGeometry(place.toPixels());
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QWidget *addPicture(QWidget *window, look::TwipsRect place, const QString &resource)
+{
+    auto *picture = new Picture(resource, window);
+    picture->setGeometry(place.toPixels());
+    return picture;
+}
+
+} // namespace controls

@@ -1,0 +1,61 @@
+#include "formwindow.h"
+
+#include "taskbar.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+FormWindow::FormWindow(const QString &caption, look::TwipsSize clientSize, Placement placement)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      placement(placement)
+{
+    setWindowTitle(caption);
+    setFixedSize(clientSize.toPixels());
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, look::Yellow);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void FormWindow::ShowModeless()
+{
+    if (!loaded) {
+        loaded = true;
+        Load();
+    }
+    if (placement == Placement::CentredOnScreen) {
+        const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (target) {
+            QRect client(QPoint(), size());
+            client.moveCenter(target->availableGeometry().center());
+            setGeometry(client);
+        }
+    }
+    show();
+}
+
+void FormWindow::setTabStops(std::initializer_list<QWidget *> stops)
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->setFocusPolicy(Qt::NoFocus);
+    QWidget *previous = nullptr;
+    for (QWidget *stop : stops) {
+        // Tab and click, as in any dialog; wheel focus would let scrolling steal it.
+        stop->setFocusPolicy(Qt::StrongFocus);
+        if (previous)
+            QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+    if (stops.size() > 0)
+        (*stops.begin())->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    // The window manager reads this state when the window is mapped, which follows this event.
+    KeepOutOfTaskBar(*this);
+    QWidget::showEvent(event);
+}
