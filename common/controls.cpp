@@ -21,10 +21,11 @@ void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &col
 
 } // namespace
 
-QLabel *addLabel(QWidget *window, look::TwipsRect place, const QString &caption,
+QLabel *addLabel(QWidget *window, const char *name, look::TwipsRect place, const QString &caption,
                  const look::FontSpec &font, const QColor &textColour, Qt::Alignment horizontal)
 {
     auto *label = new QLabel(caption, window);
+    label->setObjectName(QLatin1StringView(name));
     label->setGeometry(place.toPixels());
     label->setFont(font.toFont());
     setTextColour(label, QPalette::WindowText, textColour);
@@ -35,10 +36,12 @@ QLabel *addLabel(QWidget *window, look::TwipsRect place, const QString &caption,
     return label;
 }
 
-QLineEdit *addTextBox(QWidget *window, look::TwipsRect place, const look::FontSpec &font,
-                      const QColor &textColour, Qt::Alignment horizontal)
+QLineEdit *addTextBox(QWidget *window, const char *name, look::TwipsRect place,
+                      const look::FontSpec &font, const QColor &textColour,
+                      Qt::Alignment horizontal)
 {
     auto *box = new QLineEdit(window);
+    box->setObjectName(QLatin1StringView(name));
     box->setGeometry(place.toPixels());
     box->setFont(font.toFont());
     setTextColour(box, QPalette::Text, textColour);
@@ -48,18 +51,22 @@ QLineEdit *addTextBox(QWidget *window, look::TwipsRect place, const look::FontSp
     return box;
 }
 
-QPushButton *addButton(QWidget *window, look::TwipsRect place, const QString &caption)
+QPushButton *addButton(QWidget *window, const char *name, look::TwipsRect place,
+                       const QString &caption)
 {
     auto *button = new QPushButton(caption, window);
+    button->setObjectName(QLatin1StringView(name));
     button->setGeometry(place.toPixels());
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-QWidget *addPicture(QWidget *window, look::TwipsRect place, const QString &resource)
+QWidget *addPicture(QWidget *window, const char *name, look::TwipsRect place,
+                    const QString &resource)
 {
     auto *picture = new Picture(resource, window);
+    picture->setObjectName(QLatin1StringView(name));
     picture->setGeometry(place.toPixels());
     return picture;
 }

@@ -14,20 +14,22 @@ namespace controls {
 
 // A label shows its caption wrapped at word boundaries within its own area, on the window's
 // yellow; labels never take the focus.
-QLabel *addLabel(QWidget *window, look::TwipsRect place, const QString &caption,
-                 const look::FontSpec &font, const QColor &textColour,
-                 Qt::Alignment horizontal);
+QLabel *addLabel(QWidget *window, const char *name, look::TwipsRect place, const QString &caption,
+                 const look::FontSpec &font, const QColor &textColour, Qt::Alignment horizontal);
 
 // A single-line text box with the toolkit's border and background, empty, with no length limit.
-QLineEdit *addTextBox(QWidget *window, look::TwipsRect place, const look::FontSpec &font,
-                      const QColor &textColour, Qt::Alignment horizontal);
+QLineEdit *addTextBox(QWidget *window, const char *name, look::TwipsRect place,
+                      const look::FontSpec &font, const QColor &textColour,
+                      Qt::Alignment horizontal);
 
 // A push button in the toolkit's own look; never a default button, so Enter presses nothing.
-QPushButton *addButton(QWidget *window, look::TwipsRect place, const QString &caption);
+QPushButton *addButton(QWidget *window, const char *name, look::TwipsRect place,
+                       const QString &caption);
 
 // A picture drawn from an SVG resource to the full size of the control: both the image that
 // stretches its picture and the picture box that is sized to its picture. It takes the focus only
 // where the window puts it in its Tab order.
-QWidget *addPicture(QWidget *window, look::TwipsRect place, const QString &resource);
+QWidget *addPicture(QWidget *window, const char *name, look::TwipsRect place,
+                    const QString &resource);
 
 } // namespace controls
