@@ -1,0 +1,25 @@
+#include "calculatorchecks.h"
+
+#include <cmath>
+
+bool TwoNumbersValid(double first, double second)
+{
+    return first != 0 && second != 0 && AllFinite({first, second});
+}
+
+bool ClassCountsValid(std::span<const double> counts, double total)
+{
+    double sum = 0;
+    for (double count : counts)
+        sum += count;
+    return total != 0 && sum == total && std::isfinite(total);
+}
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double value : values) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,16 @@
+// The input checks that the calculators share. Besides what a user would call invalid, a value
+// that is not finite rejects a press too: the calculators never write "inf" or "nan".
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+// The two numbers of a worked-solution calculator: neither may be 0 or beyond the double range.
+bool TwoNumbersValid(double first, double second);
+
+// A class of pupils: the counts, added in box order, must equal the total exactly, and the total
+// may not be 0. Counts may be 0, negative or fractional.
+bool ClassCountsValid(std::span<const double> counts, double total);
+
+// Whether every value of a press stayed within the double range.
+bool AllFinite(std::initializer_list<double> values);

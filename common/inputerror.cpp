@@ -1,0 +1,10 @@
+#include "inputerror.h"
+
+#include <QMessageBox>
+
+void ShowInputError(QWidget *window)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка ввода"),
+                    QStringLiteral("Ошибка ввода исходных данных"), QMessageBox::Ok, window);
+    box.exec();
+}
