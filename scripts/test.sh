@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the suite and runs every test, then builds and runs it all
+# again with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
+#   bash scripts/test.sh
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+suite_setup build test
+suite_setup_locales
+
+jobs=$(nproc)
+
+echo "== Build and test (RelWithDebInfo)"
+suite_build "$suite_root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$suite_root/build-tests" --output-on-failure -j "$jobs" --timeout 600
+
+echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+suite_build "$suite_root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+    ctest --test-dir "$suite_root/build-sanitize" --output-on-failure -j "$jobs" --timeout 900
