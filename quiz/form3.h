@@ -1,0 +1,22 @@
+#pragma once
+
+#include "formwindow.h"
+
+class QLabel;
+class QPushButton;
+class QuizRun;
+
+// Registration error: asks the pupil to fill in every field and leads back to registration.
+class Form3 final : public FormWindow
+{
+public:
+    explicit Form3(QuizRun &run);
+
+    QLabel *const Label1;
+    QPushButton *const Command1;
+
+private:
+    void Command1_Click();
+
+    QuizRun &run;
+};

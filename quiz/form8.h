@@ -1,0 +1,21 @@
+#pragma once
+
+#include "taskwindow.h"
+
+// Task 5: the eucalypts; its button leads to the results.
+class Form8 final : public TaskWindow
+{
+public:
+    explicit Form8(QuizRun &run);
+
+    float Pc = 0;
+    float Tr = 0;
+    std::uint8_t Flag5 = 0;
+
+protected:
+    void DrawValues(RandomGenerator &random) override;
+    QString TaskText() const override;
+    float AnswerFormula() const override;
+    std::uint8_t &Flag() override { return Flag5; }
+    void ShowNextWindow() override;
+};

@@ -1,0 +1,13 @@
+// The three lines of the results window, each joined from its pieces without trimming.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <cstdint>
+
+QString PupilLine(const QVariant &Fio, const QVariant &Nm, const QString &Cl);
+QString CountLine(std::uint8_t N);
+// The flags of tasks 1 to 5, in that order.
+QString TasksLine(const std::array<std::uint8_t, 5> &flags);

@@ -1,0 +1,59 @@
+#include "coffee.h"
+
+#include "numberrules.h"
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace coffee {
+
+const TaskLayout Layout{
+    .caption = u"Задача №1",
+    .title = u"Задача №1. Ondara кофе.",
+    .label1 = {3360, 480, 4935, 615},
+    .label2 = {240, 1800, 10000, 2000},
+    .label3 = {3120, 4560, 3015, 615},
+    .text1 = {6360, 4560, 1815, 615},
+    .command2 = {8400, 4560, 2175, 615},
+    .image1 = {10680, 1320, 3240, 2640},
+    .buttonCaption = u"Следующее задание",
+    .picture = u":/pictures/kvarnis/coffee.svg",
+    .answerBoxFirst = false,
+};
+
+float DrawWt(float r)
+{
+    return float(std::floor(double(r) * 100 + 1));
+}
+
+float DrawP1(float r)
+{
+    return float(std::floor(double(r) * 50 + 1));
+}
+
+float DrawP2(float r)
+{
+    return float(std::floor(double(r) * 30 + 1));
+}
+
+float DrawP3(float r)
+{
+    return float(std::floor(double(r) * 10 + 1));
+}
+
+QString TaskText(float Wt, float P1, float P2, float P3)
+{
+    return u"В четырех провинциях Ondara был собран урожай кофе общим весом "_s +
+           TextFromNumber(Wt) + u" т. В провинции Dessavo было собрано "_s + TextFromNumber(P1) +
+           u"% всего урожая кофе, в провинции Kurmala - "_s + TextFromNumber(P2) +
+           u"%, в провинции Tibbenu - "_s + TextFromNumber(P3) +
+           u"%. Сколько килограмм кофе было собрано в провинции Orrasta?"_s;
+}
+
+float AnswerFormula(float Wt, float P1, float P2, float P3)
+{
+    return ((Wt * 1000.0f) * (((100.0f - P1) - P2) - P3)) / 100.0f;
+}
+
+} // namespace coffee

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "formwindow.h"
+#include "tasks/tasklayout.h"
+
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QuizRun;
+class RandomGenerator;
+
+// The frame of the five task windows. Its Load seeds the generator from the clock, lets the task
+// draw and writes the task text; its button scores the typed answer, silently, and moves on.
+// Each task window adds its drawn values, its flag and its next window.
+class TaskWindow : public FormWindow
+{
+public:
+    QLabel *const Label1;
+    QLabel *const Label2;
+    QLabel *const Label3;
+    QLineEdit *const Text1;
+    QPushButton *const Command2;
+    QWidget *const Image1;
+
+    std::int32_t Answer = 0;
+
+protected:
+    TaskWindow(const char *name, const TaskLayout &layout, QuizRun &run);
+
+    void Load() override;
+
+    // Takes the task's values from the generator, in the order of the task's draws.
+    virtual void DrawValues(RandomGenerator &random) = 0;
+    virtual QString TaskText() const = 0;
+    virtual float AnswerFormula() const = 0;
+    virtual std::uint8_t &Flag() = 0;
+    virtual void ShowNextWindow() = 0;
+
+    QuizRun &run;
+
+private:
+    void Command2_Click();
+};
