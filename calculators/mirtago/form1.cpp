@@ -1,0 +1,22 @@
+#include "form1.h"
+
+#include "calculatorrules.h"
+#include "numberrules.h"
+
+namespace mirtago {
+
+const percentfraction::Variant Mirtago{
+    .caption = u"Mirtago",
+    .heading = u"Нахождение Mirtago",
+    .picture = u":/pictures/mirtago/mirtago.svg",
+    .solution = {.operation = [](double number, double fraction) { return number / fraction; },
+                 .decimals = 0,
+                 .convertWord = u"Превратим ",
+                 .applyWords = u"Разделим число",
+                 .operatorText = u" : ",
+                 .writeResult = TextFromNumber},
+};
+
+Form1::Form1() : percentfraction::Form1(Mirtago) {}
+
+} // namespace mirtago

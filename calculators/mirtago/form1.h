@@ -1,0 +1,17 @@
+#pragma once
+
+#include "percentfraction/form1.h"
+
+namespace mirtago {
+
+// The whole of which a number is the given percentage: the number divided by the fraction, rounded
+// to a whole number.
+extern const percentfraction::Variant Mirtago;
+
+class Form1 : public percentfraction::Form1
+{
+public:
+    Form1();
+};
+
+} // namespace mirtago
