@@ -1,0 +1,63 @@
+#include "solve.h"
+
+#include "arithmetic.h"
+#include "calculatorchecks.h"
+#include "calculatorrules.h"
+#include "numberrules.h"
+
+#include <QStringBuilder>
+
+using namespace Qt::StringLiterals;
+
+namespace percentchange {
+
+PressResult SolveThroughFraction(const Change &change, QStringView typedNumber,
+                                 QStringView typedPercent, const QLocale &locale)
+{
+    const double Num = NumberFromText(typedNumber);
+    const double Pct = NumberFromText(typedPercent);
+    if (!TwoNumbersValid(Num, Pct))
+        return std::nullopt;
+
+    const auto [Frac, Amt, Res] = StepsThroughFraction(change.operation, Num, Pct);
+    // Huge inputs overflow the amount or the result, which would be written as "inf"; such a
+    // press is rejected like any invalid input.
+    if (!AllFinite({Amt, Res}))
+        return std::nullopt;
+
+    const QString fraction = FractionTextFromNumber(Frac);
+    const QString amount = TextFromNumber(Amt);
+    const QString operands = change.operation == Operation::Add
+                                 ? QString(amount % change.operatorText % typedNumber)
+                                 : QString(typedNumber % change.operatorText % amount);
+    return QStringList{
+        LocaleTextFromNumber(Res, locale),
+        u"Превратим " % typedPercent % u"% в десятичную дробь: " % typedPercent % u" : 100 = " %
+            fraction,
+        u"Умножим число " % typedNumber % u" на получившуюся дробь: " % typedNumber % u" * " %
+            fraction % u" = " % amount,
+        change.applyWords % amount % change.towardNumber % operands % u" = " % TextFromNumber(Res),
+    };
+}
+
+PressResult SolveByFormula(const Change &change, QStringView typedNumber, QStringView typedPercent,
+                           const QLocale &locale)
+{
+    const double Num = NumberFromText(typedNumber);
+    const double Pct = NumberFromText(typedPercent);
+    if (!TwoNumbersValid(Num, Pct))
+        return std::nullopt;
+
+    const double Res = ResultByFormula(change.operation, Num, Pct);
+    if (!AllFinite({Res}))
+        return std::nullopt;
+
+    return QStringList{
+        LocaleTextFromNumber(Res, locale),
+        u"Применим формулу простых процентов"_s,
+        typedNumber % change.formulaOpening % typedPercent % u" : 100) = " % TextFromNumber(Res),
+        QString(),
+    };
+}
+
+} // namespace percentchange
