@@ -10,7 +10,7 @@
 
 // The multiple of 10^-decimals nearest to the exact binary value of x, an exact tie going to the
 // even multiple, returned as the double nearest to that multiple (0.125 -> 0.12, 2.5 -> 2).
-// `decimals` is 0 or 2.
+// `decimals` is 0 or 2. A value that is not finite comes back unchanged.
 double RoundHalfEven(double x, int decimals);
 
 // The nearest whole number to x, a tie going to the even one, when it fits a signed 16-bit
