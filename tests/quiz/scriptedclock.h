@@ -1,0 +1,12 @@
+#pragma once
+
+#include "randomsource.h"
+
+// A clock that reads whatever the test set last.
+class ScriptedClock final : public TimeOfDay
+{
+public:
+    float seconds = 0;
+
+    float secondsSinceMidnight() override { return seconds; }
+};
