@@ -1,0 +1,361 @@
+#include "lisnoya/form1.h"
+#include "tesmola/form1.h"
+
+#include "application.h"
+#include "lookchecks.h"
+#include "modalwatcher.h"
+#include "typing.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using testsupport::boxTexts;
+
+using BoxTexts = QMap<QString, QString>;
+
+namespace {
+
+std::unique_ptr<CalculatorWindow> shownWindow(const QString &calculator)
+{
+    std::unique_ptr<CalculatorWindow> window;
+    if (calculator == u"Tesmola")
+        window = std::make_unique<tesmola::Form1>();
+    else
+        window = std::make_unique<lisnoya::Form1>();
+    window->ShowModeless();
+    return window;
+}
+
+template <class Control> Control *control(const QWidget &window, const QString &name)
+{
+    auto *found = window.findChild<Control *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Types into the named boxes, then presses "Вычислить".
+void press(const QWidget &window, const BoxTexts &typed)
+{
+    for (auto box = typed.cbegin(); box != typed.cend(); ++box)
+        testsupport::retype(control<QLineEdit>(window, box.key()), box.value());
+    QTest::mouseClick(control<QPushButton>(window, u"Command1"_s), Qt::LeftButton);
+}
+
+// What QLineEdit leaves for its text: the frame and a margin of 2 px on either side.
+int textRoom(const QLineEdit &box)
+{
+    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    return box.contentsRect().width() - 2 * frame - 2 * 2;
+}
+
+const BoxTexts tesmolaExample{{u"Text1"_s, u"25"_s},
+                              {u"Text2"_s, u"6"_s},
+                              {u"Text3"_s, u"9"_s},
+                              {u"Text4"_s, u"8"_s},
+                              {u"Text5"_s, u"2"_s}};
+const BoxTexts lisnoyaExample{
+    {u"Text1"_s, u"30"_s}, {u"Text2"_s, u"12"_s}, {u"Text3"_s, u"15"_s}, {u"Text4"_s, u"3"_s}};
+
+} // namespace
+
+class ClassWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void workedExample_data();
+    void workedExample();
+    void rejects_data();
+    void rejects();
+    void textsFit_data();
+    void textsFit();
+    void totalLabelWrapsToTwoLines_data();
+    void totalLabelWrapsToTwoLines();
+    void tabOrderAndFocus_data();
+    void tabOrderAndFocus();
+    void rolesLook_data();
+    void rolesLook();
+    void fixedClientSize_data();
+    void fixedClientSize();
+};
+
+void ClassWindowsTest::initTestCase()
+{
+    PrepareApplication(*qApp);
+}
+
+void ClassWindowsTest::workedExample_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<BoxTexts>("typed");
+    QTest::addColumn<BoxTexts>("results");
+
+    QTest::newRow("Tesmola") << u"Tesmola"_s << tesmolaExample
+                             << BoxTexts{{u"Text6"_s, u" 92 %"_s}, {u"Text7"_s, u" 60 %"_s}};
+    // The share of group III goes to Text5, beside its count.
+    QTest::newRow("Lisnoya") << u"Lisnoya"_s << lisnoyaExample
+                             << BoxTexts{{u"Text6"_s, u" 40 %"_s},
+                                         {u"Text7"_s, u" 50 %"_s},
+                                         {u"Text5"_s, u" 10 %"_s}};
+}
+
+void ClassWindowsTest::workedExample()
+{
+    QFETCH(QString, calculator);
+    QFETCH(BoxTexts, typed);
+    QFETCH(BoxTexts, results);
+
+    const auto window = shownWindow(calculator);
+    press(*window, typed);
+
+    BoxTexts expected = typed;
+    expected.insert(results);
+    QCOMPARE(boxTexts(*window), expected);
+}
+
+void ClassWindowsTest::rejects_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<BoxTexts>("earlier");
+    QTest::addColumn<BoxTexts>("typed");
+
+    QTest::newRow("Tesmola: empty boxes") << u"Tesmola"_s << BoxTexts() << BoxTexts();
+    QTest::newRow("Tesmola: counts short of the total after a valid press")
+        << u"Tesmola"_s << tesmolaExample << BoxTexts{{u"Text5"_s, u"1"_s}};
+    QTest::newRow("Tesmola: 0.1 + 0.2 is not 0.3 after a valid press")
+        << u"Tesmola"_s << tesmolaExample
+        << BoxTexts{{u"Text1"_s, u"0.3"_s},
+                    {u"Text2"_s, u"0.1"_s},
+                    {u"Text3"_s, u"0.2"_s},
+                    {u"Text4"_s, u"0"_s},
+                    {u"Text5"_s, u"0"_s}};
+    QTest::newRow("Lisnoya: total 0")
+        << u"Lisnoya"_s << BoxTexts() << BoxTexts{{u"Text1"_s, u"0"_s}};
+    QTest::newRow("Lisnoya: counts short of the total after a valid press")
+        << u"Lisnoya"_s << lisnoyaExample << BoxTexts{{u"Text4"_s, u"2"_s}};
+    QTest::newRow("Lisnoya: total beyond the double range after a valid press")
+        << u"Lisnoya"_s << lisnoyaExample
+        << BoxTexts{{u"Text1"_s, u"1"_s + QString(400, u'0')},
+                    {u"Text2"_s, u"1"_s + QString(400, u'0')},
+                    {u"Text3"_s, u"0"_s},
+                    {u"Text4"_s, u"0"_s}};
+}
+
+void ClassWindowsTest::rejects()
+{
+    QFETCH(QString, calculator);
+    QFETCH(BoxTexts, earlier);
+    QFETCH(BoxTexts, typed);
+
+    const auto window = shownWindow(calculator);
+    if (!earlier.isEmpty()) {
+        const auto seen = testsupport::dismissMessageBoxDuring([&] { press(*window, earlier); });
+        QVERIFY(!seen);
+    }
+    for (auto box = typed.cbegin(); box != typed.cend(); ++box)
+        testsupport::retype(control<QLineEdit>(*window, box.key()), box.value());
+    const BoxTexts before = boxTexts(*window);
+
+    const auto seen = testsupport::dismissMessageBoxDuring([&] { press(*window, {}); });
+
+    QVERIFY(seen);
+    QCOMPARE(seen->title, u"Ошибка ввода"_s);
+    QCOMPARE(seen->text, u"Ошибка ввода исходных данных"_s);
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    const QDialogButtonBox ok(QDialogButtonBox::Ok);
+    QCOMPARE(seen->buttons, QStringList{ok.button(QDialogButtonBox::Ok)->text()});
+    QCOMPARE(seen->parent, window.get());
+    QVERIFY(seen->modality != Qt::NonModal);
+    QCOMPARE(boxTexts(*window), before);
+}
+
+void ClassWindowsTest::textsFit_data()
+{
+    workedExample_data();
+}
+
+void ClassWindowsTest::textsFit()
+{
+    QFETCH(QString, calculator);
+    QFETCH(BoxTexts, typed);
+    QFETCH(BoxTexts, results);
+
+    const auto window = shownWindow(calculator);
+    QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
+
+    press(*window, typed);
+    QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
+    for (const QString &name : results.keys()) {
+        const QLineEdit *box = control<QLineEdit>(*window, name);
+        // The widest share of a class whose counts are not negative fits as well.
+        for (const QString &text : {box->text(), u" 100 %"_s}) {
+            const int needed = QFontMetrics(box->font()).horizontalAdvance(text);
+            QVERIFY2(needed <= textRoom(*box),
+                     qPrintable(
+                         u"%1 needs %2 px for \"%3\", has %4"_s.arg(name).arg(needed).arg(text).arg(
+                             textRoom(*box))));
+        }
+    }
+}
+
+void ClassWindowsTest::totalLabelWrapsToTwoLines_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::newRow("Tesmola") << u"Tesmola"_s;
+    QTest::newRow("Lisnoya") << u"Lisnoya"_s;
+}
+
+void ClassWindowsTest::totalLabelWrapsToTwoLines()
+{
+    QFETCH(QString, calculator);
+
+    const auto window = shownWindow(calculator);
+    const QLabel *label = control<QLabel>(*window, u"Label1"_s);
+    QCOMPARE(label->text(), u"Всего учащихся"_s);
+    QVERIFY(label->wordWrap());
+    const QFontMetrics metrics(label->font());
+    const QRect area = label->contentsRect();
+    const int alignment = int(label->alignment());
+    QVERIFY(metrics.horizontalAdvance(label->text()) > area.width());
+    const QRect needed = metrics.boundingRect(area, alignment | Qt::TextWordWrap, label->text());
+    QCOMPARE(needed, metrics.boundingRect(area, alignment, u"Всего\nучащихся"_s));
+    QVERIFY2(
+        needed.height() <= area.height(),
+        qPrintable(u"needs %1 px of height, has %2"_s.arg(needed.height()).arg(area.height())));
+}
+
+void ClassWindowsTest::tabOrderAndFocus_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("Tesmola") << u"Tesmola"_s
+                             << QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s,
+                                            u"Text5"_s, u"Text6"_s, u"Text7"_s, u"Command1"_s};
+    // The share of group III comes last, after the button.
+    QTest::newRow("Lisnoya") << u"Lisnoya"_s
+                             << QStringList{u"Text1"_s, u"Text2"_s, u"Text3"_s,    u"Text4"_s,
+                                            u"Text6"_s, u"Text7"_s, u"Command1"_s, u"Text5"_s};
+}
+
+void ClassWindowsTest::tabOrderAndFocus()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QStringList, order);
+
+    const auto window = shownWindow(calculator);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(*window, u"Text1"_s));
+    QCOMPARE(testsupport::namesOf(testsupport::tabChain(*window)), order);
+}
+
+void ClassWindowsTest::rolesLook_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPalette::ColorRole>("textRole");
+    QTest::addColumn<QColor>("textColour");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<Qt::Alignment>("alignment");
+
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QString comic = u"Comic Sans MS"_s;
+    const QString sans = u"MS Sans Serif"_s;
+    const auto label = QPalette::WindowText;
+    const auto box = QPalette::Text;
+    QTest::newRow("Tesmola heading") << u"Tesmola"_s << u"Label6"_s << label << red << comic << 18.0
+                                     << 700 << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("Tesmola total label") << u"Tesmola"_s << u"Label1"_s << label << blue << comic
+                                         << 14.25 << 700 << Qt::Alignment(Qt::AlignRight);
+    QTest::newRow("Tesmola mark label") << u"Tesmola"_s << u"Label5"_s << label << blue << comic
+                                        << 14.25 << 700 << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("Tesmola result label") << u"Tesmola"_s << u"Label8"_s << label << red << comic
+                                          << 14.25 << 700 << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("Tesmola input box") << u"Tesmola"_s << u"Text3"_s << box << blue << sans << 13.5
+                                       << 400 << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("Tesmola answer box") << u"Tesmola"_s << u"Text7"_s << box << red << sans << 18.0
+                                        << 400 << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("Lisnoya heading") << u"Lisnoya"_s << u"Label6"_s << label << red << comic << 18.0
+                                     << 700 << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("Lisnoya group label") << u"Lisnoya"_s << u"Label4"_s << label << blue << comic
+                                         << 14.25 << 700 << Qt::Alignment(Qt::AlignRight);
+    QTest::newRow("Lisnoya input box") << u"Lisnoya"_s << u"Text4"_s << box << blue << sans << 13.5
+                                       << 400 << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("Lisnoya answer box") << u"Lisnoya"_s << u"Text5"_s << box << red << sans << 18.0
+                                        << 400 << Qt::Alignment(Qt::AlignHCenter);
+
+    const QFont buttonFont = QApplication::font("QPushButton");
+    const QColor buttonText = QApplication::palette("QPushButton").color(QPalette::ButtonText);
+    for (const QString &calculator : {u"Tesmola"_s, u"Lisnoya"_s}) {
+        QTest::addRow("%s button", qPrintable(calculator))
+            << calculator << u"Command1"_s << QPalette::ButtonText << buttonText
+            << buttonFont.family() << buttonFont.pointSizeF() << int(buttonFont.weight())
+            << Qt::Alignment();
+    }
+}
+
+void ClassWindowsTest::rolesLook()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QString, control);
+    QFETCH(QPalette::ColorRole, textRole);
+    QFETCH(QColor, textColour);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(int, weight);
+    QFETCH(Qt::Alignment, alignment);
+
+    const auto window = shownWindow(calculator);
+    const auto *widget = ::control<QWidget>(*window, control);
+    QCOMPARE(widget->palette().color(textRole), textColour);
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QCOMPARE(widget->font().weight(), weight);
+    QVERIFY(!widget->font().italic());
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
+    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, alignment);
+}
+
+void ClassWindowsTest::fixedClientSize_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+
+    // 8100 x 4845 and 8100 x 4305 twips at 15 twips a pixel.
+    QTest::newRow("Tesmola") << u"Tesmola"_s << u"Успеваемость и качество"_s << QSize(540, 323);
+    QTest::newRow("Lisnoya") << u"Lisnoya"_s << u"Lisnoya"_s << QSize(540, 287);
+}
+
+void ClassWindowsTest::fixedClientSize()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+
+    const auto window = shownWindow(calculator);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->windowTitle(), caption);
+}
+
+QTEST_MAIN(ClassWindowsTest)
+#include "tst_classwindows.moc"

@@ -1,0 +1,270 @@
+#include "doravel/form1.h"
+
+#include "application.h"
+#include "lookchecks.h"
+#include "modalwatcher.h"
+#include "typing.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using testsupport::boxTexts;
+using testsupport::retype;
+
+using BoxTexts = QMap<QString, QString>;
+
+namespace {
+
+void press(doravel::Form1 &window, const QString &first, const QString &second)
+{
+    retype(window.Text1, first);
+    retype(window.Text2, second);
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+}
+
+// What QLineEdit leaves for its text: the frame and a margin of 2 px on either side.
+int textRoom(const QLineEdit &box)
+{
+    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    return box.contentsRect().width() - 2 * frame - 2 * 2;
+}
+
+} // namespace
+
+class DoravelWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void workedExample();
+    void rejects_data();
+    void rejects();
+    void repeatsTypedTexts_data();
+    void repeatsTypedTexts();
+    void textsFit_data();
+    void textsFit();
+    void tabOrderAndFocus();
+    void rolesLook_data();
+    void rolesLook();
+    void yellowBackgrounds();
+    void fixedClientSize();
+};
+
+void DoravelWindowTest::initTestCase()
+{
+    PrepareApplication(*qApp);
+}
+
+void DoravelWindowTest::workedExample()
+{
+    doravel::Form1 window;
+    window.ShowModeless();
+    press(window, u"1"_s, u"4"_s);
+
+    const BoxTexts expected{
+        {u"Text1"_s, u"1"_s},
+        {u"Text2"_s, u"4"_s},
+        {u"Text3"_s, u" 25%"_s},
+        {u"Text4"_s, u"Найдем отношение 1 к 4 :  1 : 4 = 0.25"_s},
+        {u"Text5"_s, u"Умножим результат на 100: 0.25 * 100% =  25%"_s},
+    };
+    QCOMPARE(boxTexts(window), expected);
+}
+
+void DoravelWindowTest::rejects_data()
+{
+    QTest::addColumn<bool>("afterValidPress");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("empty boxes") << false << QString() << QString();
+    QTest::newRow("second 0 after a valid press") << true << u"3"_s << u"0"_s;
+    QTest::newRow("first letters after a valid press") << true << u"abc"_s << u"2"_s;
+    QTest::newRow("percent beyond 16 bits after a valid press") << true << u"32768"_s << u"100"_s;
+    QTest::newRow("first beyond the double range")
+        << false << u"1"_s + QString(400, u'0') << u"1"_s;
+}
+
+void DoravelWindowTest::rejects()
+{
+    QFETCH(bool, afterValidPress);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    doravel::Form1 window;
+    window.ShowModeless();
+    if (afterValidPress) {
+        press(window, u"3"_s, u"2"_s);
+        QCOMPARE(window.Text3->text(), u" 150%"_s);
+    }
+    retype(window.Text1, first);
+    retype(window.Text2, second);
+    const BoxTexts before = boxTexts(window);
+
+    const auto seen = testsupport::dismissMessageBoxDuring(
+        [&] { QTest::mouseClick(window.Command1, Qt::LeftButton); });
+
+    QVERIFY(seen);
+    QCOMPARE(seen->title, u"Ошибка ввода"_s);
+    QCOMPARE(seen->text, u"Ошибка ввода исходных данных"_s);
+    QCOMPARE(seen->icon, QMessageBox::Critical);
+    const QDialogButtonBox ok(QDialogButtonBox::Ok);
+    QCOMPARE(seen->buttons, QStringList{ok.button(QDialogButtonBox::Ok)->text()});
+    QCOMPARE(seen->parent, &window);
+    QVERIFY(seen->modality != Qt::NonModal);
+    QCOMPARE(boxTexts(window), before);
+}
+
+void DoravelWindowTest::repeatsTypedTexts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("ratioLine");
+
+    QTest::newRow("letters after the number")
+        << u"2abc"_s << u"5"_s << u"Найдем отношение 2abc к 5 :  2 : 5 = 0.4"_s;
+    QTest::newRow("comma and blanks")
+        << u" 1,5"_s << u"2 "_s << u"Найдем отношение  1,5 к 2  :  1 : 2 = 0.5"_s;
+}
+
+void DoravelWindowTest::repeatsTypedTexts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, ratioLine);
+
+    doravel::Form1 window;
+    window.ShowModeless();
+    press(window, first, second);
+
+    QCOMPARE(window.Text1->text(), first);
+    QCOMPARE(window.Text2->text(), second);
+    QCOMPARE(window.Text4->text(), ratioLine);
+}
+
+void DoravelWindowTest::textsFit_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("worked example") << u"1"_s << u"4"_s;
+    // The widest answer there is, with long numbers in the lines.
+    QTest::newRow("smallest percent") << u"-32768"_s << u"100"_s;
+}
+
+void DoravelWindowTest::textsFit()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    doravel::Form1 window;
+    window.ShowModeless();
+    QCOMPARE(testsupport::textsThatDoNotFit(window), QStringList());
+
+    press(window, first, second);
+    QCOMPARE(testsupport::textsThatDoNotFit(window), QStringList());
+    for (const QLineEdit *box : {window.Text3, window.Text4, window.Text5}) {
+        const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        QVERIFY2(needed <= textRoom(*box),
+                 qPrintable(u"%1 needs %2 px, has %3"_s.arg(box->objectName())
+                                .arg(needed)
+                                .arg(textRoom(*box))));
+    }
+}
+
+void DoravelWindowTest::tabOrderAndFocus()
+{
+    doravel::Form1 window;
+    window.ShowModeless();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QCOMPARE(QApplication::focusWidget(), window.Text1);
+    const QStringList order{u"Text1"_s,    u"Text2"_s, u"Text3"_s,
+                            u"Command1"_s, u"Text4"_s, u"Text5"_s};
+    QCOMPARE(testsupport::namesOf(testsupport::tabChain(window)), order);
+}
+
+void DoravelWindowTest::rolesLook_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPalette::ColorRole>("textRole");
+    QTest::addColumn<QColor>("textColour");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("weight");
+
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    const QString comic = u"Comic Sans MS"_s;
+    const QString sans = u"MS Sans Serif"_s;
+    QTest::newRow("heading") << u"Label6"_s << QPalette::WindowText << red << comic << 18.0 << 700;
+    QTest::newRow("input label") << u"Label1"_s << QPalette::WindowText << blue << comic << 14.25
+                                 << 700;
+    QTest::newRow("result label") << u"Label3"_s << QPalette::WindowText << red << comic << 14.25
+                                  << 700;
+    QTest::newRow("input box") << u"Text2"_s << QPalette::Text << blue << sans << 13.5 << 400;
+    QTest::newRow("answer box") << u"Text3"_s << QPalette::Text << red << sans << 13.5 << 400;
+    QTest::newRow("solution line")
+        << u"Text4"_s << QPalette::Text << QApplication::palette().color(QPalette::Text) << comic
+        << 12.0 << 400;
+    const QFont buttonFont = QApplication::font("QPushButton");
+    QTest::newRow("button") << u"Command1"_s << QPalette::ButtonText
+                            << QApplication::palette("QPushButton").color(QPalette::ButtonText)
+                            << buttonFont.family() << buttonFont.pointSizeF()
+                            << int(buttonFont.weight());
+}
+
+void DoravelWindowTest::rolesLook()
+{
+    QFETCH(QString, control);
+    QFETCH(QPalette::ColorRole, textRole);
+    QFETCH(QColor, textColour);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(int, weight);
+
+    doravel::Form1 window;
+    const auto *widget = window.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->palette().color(textRole), textColour);
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QCOMPARE(widget->font().weight(), weight);
+    QVERIFY(!widget->font().italic());
+}
+
+void DoravelWindowTest::yellowBackgrounds()
+{
+    const QColor yellow(255, 255, 192);
+    doravel::Form1 window;
+    QCOMPARE(window.palette().color(QPalette::Window), yellow);
+    QVERIFY(window.autoFillBackground());
+    QVERIFY(!window.Label6->autoFillBackground());
+    QVERIFY(!window.Text4->hasFrame());
+    QCOMPARE(window.Text4->palette().color(QPalette::Base), yellow);
+    QVERIFY(window.Text3->hasFrame());
+    QCOMPARE(window.Text3->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Base));
+}
+
+void DoravelWindowTest::fixedClientSize()
+{
+    doravel::Form1 window;
+    window.ShowModeless();
+    // 8100 x 4620 twips at 15 twips a pixel.
+    QCOMPARE(window.size(), QSize(540, 308));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.windowTitle(), u"Doravel"_s);
+}
+
+QTEST_MAIN(DoravelWindowTest)
+#include "tst_form1.moc"
