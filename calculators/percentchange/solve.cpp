@@ -27,6 +27,7 @@ PressResult SolveThroughFraction(const Change &change, QStringView typedNumber,
 
     const QString fraction = FractionTextFromNumber(Frac);
     const QString amount = TextFromNumber(Amt);
+    // In the order of the operation: Amt + Num, or Num - Amt.
     const QString operands = change.operation == Operation::Add
                                  ? QString(amount % change.operatorText % typedNumber)
                                  : QString(typedNumber % change.operatorText % amount);
@@ -49,6 +50,7 @@ PressResult SolveByFormula(const Change &change, QStringView typedNumber, QStrin
         return std::nullopt;
 
     const double Res = ResultByFormula(change.operation, Num, Pct);
+    // Only the product can leave the double range; 1 + Frac and 1 - Frac stay finite.
     if (!AllFinite({Res}))
         return std::nullopt;
 
