@@ -1,6 +1,5 @@
-#include "form1.h"
-
 #include "application.h"
+#include "mirtago.h"
 
 int main(int argc, char *argv[])
 {

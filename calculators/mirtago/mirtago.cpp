@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mirtago.h"
 
 #include "calculatorrules.h"
 #include "numberrules.h"
@@ -16,7 +16,5 @@ const percentfraction::Variant Mirtago{
                  .operatorText = u" : ",
                  .writeResult = TextFromNumber},
 };
-
-Form1::Form1() : percentfraction::Form1(Mirtago) {}
 
 } // namespace mirtago

@@ -8,10 +8,6 @@ namespace mirtago {
 // to a whole number.
 extern const percentfraction::Variant Mirtago;
 
-class Form1 : public percentfraction::Form1
-{
-public:
-    Form1();
-};
+using Form1 = percentfraction::ProgramForm1<Mirtago>;
 
 } // namespace mirtago

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "pelunda.h"
 
 #include "calculatorrules.h"
 #include "numberrules.h"
@@ -16,7 +16,5 @@ const percentfraction::Variant Pelunda{
                  .operatorText = u" * ",
                  .writeResult = FractionTextFromNumber},
 };
-
-Form1::Form1() : percentfraction::Form1(Pelunda) {}
 
 } // namespace pelunda

@@ -13,7 +13,6 @@ namespace percentfraction {
 
 Form1::Form1(const Variant &variant)
     : CalculatorWindow(QString::fromUtf16(variant.caption), {8100, 4620}),
-      solution(variant.solution),
       Label6(heading("Label6", {360, 0, 7335, 615}, QString::fromUtf16(variant.heading))),
       Label1(inputLabel("Label1", {240, 960, 2295, 615}, u"Введи число:"_s)),
       Label2(inputLabel("Label2", {120, 1800, 2415, 495}, u"Введи процент:"_s)),
@@ -24,7 +23,8 @@ Form1::Form1(const Variant &variant)
       Command1(button("Command1", {5040, 2760, 1815, 495}, u"Решение"_s)),
       Text4(solutionLine("Text4", {240, 3360, 7575, 495})),
       Text5(solutionLine("Text5", {240, 4080, 7575, 495})),
-      Image1(image("Image1", {4920, 840, 2040, 1770}, QString::fromUtf16(variant.picture)))
+      Image1(image("Image1", {4920, 840, 2040, 1770}, QString::fromUtf16(variant.picture))),
+      solution(variant.solution)
 {
     setTabStops({Text1, Text2, Text3, Command1, Text4, Text5});
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
