@@ -10,7 +10,15 @@ void retype(QLineEdit *box, const QString &text)
     QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    // QTest::keyClicks takes only ASCII; a key event that carries its text is what a keyboard
+    // layout produces for any other character (Cyrillic, «№», a pasted control character).
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80 && character.isPrint())
+            QTest::keyClick(box, char(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
 }
 
 QMap<QString, QString> boxTexts(const QWidget &window)
