@@ -17,11 +17,9 @@ PressResult PercentSolution(const QString &first, const QString &second)
     const double Num2 = NumberFromText(second);
     if (!TwoNumbersValid(Num1, Num2))
         return std::nullopt;
-    const double quotient = Num1 / Num2;
-    if (!AllFinite({quotient}))
-        return std::nullopt;
-    const double Ratio = RoundHalfEven(quotient, 2);
-    // Ratio holds whole hundredths, so the product lies within a hair of the whole percent.
+    const double Ratio = RoundHalfEven(Num1 / Num2, 2);
+    // Ratio holds whole hundredths, so the product lies within a hair of the whole percent. A
+    // percent beyond 16 bits, or a quotient beyond the double range, gives none.
     const std::optional<std::int16_t> Perc = Int16HalfEven(Ratio * 100);
     if (!Perc)
         return std::nullopt;

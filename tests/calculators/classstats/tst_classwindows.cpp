@@ -4,10 +4,12 @@
 #include "application.h"
 #include "lookchecks.h"
 #include "modalwatcher.h"
+#include "picture.h"
 #include "typing.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,8 @@ private slots:
     void rolesLook();
     void fixedClientSize_data();
     void fixedClientSize();
+    void picture_data();
+    void picture();
 };
 
 void ClassWindowsTest::initTestCase()
@@ -355,6 +359,28 @@ void ClassWindowsTest::fixedClientSize()
     QCOMPARE(window->size(), size);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->windowTitle(), caption);
+}
+
+void ClassWindowsTest::picture_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QRect>("place");
+
+    // 4680, 960, 1920 x 1530 and 5280, 1080, 2160 x 1890 twips.
+    QTest::newRow("Tesmola") << u"Tesmola"_s << QRect(312, 64, 128, 102);
+    QTest::newRow("Lisnoya") << u"Lisnoya"_s << QRect(352, 72, 144, 126);
+}
+
+void ClassWindowsTest::picture()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QRect, place);
+
+    const auto window = shownWindow(calculator);
+    const auto *image = dynamic_cast<const Picture *>(control<QWidget>(*window, u"Image1"_s));
+    QVERIFY(image);
+    QVERIFY(QFile::exists(image->resource()));
+    QCOMPARE(image->geometry(), place);
 }
 
 QTEST_MAIN(ClassWindowsTest)

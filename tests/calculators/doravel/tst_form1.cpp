@@ -3,10 +3,12 @@
 #include "application.h"
 #include "lookchecks.h"
 #include "modalwatcher.h"
+#include "picture.h"
 #include "typing.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,7 @@ private slots:
     void rolesLook();
     void yellowBackgrounds();
     void fixedClientSize();
+    void picture();
 };
 
 void DoravelWindowTest::initTestCase()
@@ -264,6 +267,16 @@ void DoravelWindowTest::fixedClientSize()
     QCOMPARE(window.size(), QSize(540, 308));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QCOMPARE(window.windowTitle(), u"Doravel"_s);
+}
+
+void DoravelWindowTest::picture()
+{
+    doravel::Form1 window;
+    const auto *image = dynamic_cast<const Picture *>(window.Image1);
+    QVERIFY(image);
+    QVERIFY(QFile::exists(image->resource()));
+    // 4920, 840, 2040 x 1770 twips.
+    QCOMPARE(image->geometry(), QRect(328, 56, 136, 118));
 }
 
 QTEST_MAIN(DoravelWindowTest)

@@ -56,6 +56,11 @@ void PercentSolutionTest::writesAnswerAndSolution_data()
         << u"3"_s << u"8"_s
         << QStringList{u" 38%"_s, u"Найдем отношение 3 к 8 :  3 : 8 = 0.38"_s,
                        u"Умножим результат на 100: 0.38 * 100% =  38%"_s};
+    // 0.165 is held a little above the half, while 0.165 * 100 is exactly 16.5.
+    QTest::newRow("quotient rounded before the percent")
+        << u"0.165"_s << u"1"_s
+        << QStringList{u" 17%"_s, u"Найдем отношение 0.165 к 1 :  .165 : 1 = 0.17"_s,
+                       u"Умножим результат на 100: 0.17 * 100% =  17%"_s};
     QTest::newRow("negative first number")
         << u"-1"_s << u"4"_s
         << QStringList{u"-25%"_s, u"Найдем отношение -1 к 4 : -1 : 4 = -.25"_s,
