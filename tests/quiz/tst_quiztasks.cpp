@@ -13,9 +13,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+
+// QCOMPARE compares floats fuzzily, and would take 454.99997 for 455; these claims are exact.
+#define COMPARE_EXACTLY(actual, expected)                                                          \
+    QVERIFY2((actual) == (expected),                                                               \
+             qPrintable(u"%1 is not exactly %2"_s.arg(double(actual), 0, 'g', 9)                   \
+                            .arg(double(expected), 0, 'g', 9)))
 
 namespace {
 
@@ -91,35 +96,45 @@ void QuizTasksTest::drawsOverEveryGeneratorValue()
     QFETCH(float, stride);
     const Draw &rule = Draws[draw];
 
-    QCOMPARE(rule.rule(0.0f), bottom);
-    QCOMPARE(rule.rule(LargestR), top);
+    COMPARE_EXACTLY(rule.rule(0.0f), bottom);
+    COMPARE_EXACTLY(rule.rule(LargestR), top);
 
-    // Every value of the range comes up, and nothing else.
-    std::vector<bool> seen(std::size_t((top - bottom) / stride) + 1);
+    // Rising with r one stride at a time from bottom to top: every value of the range comes up,
+    // and nothing else.
+    float previous = bottom;
     for (std::int64_t k = 0; k < Steps; ++k) {
         const float drawn = rule.rule(float(k) / float(Steps));
         if (drawn != float(rule.exact(k)))
             QFAIL(
                 qPrintable(u"k = %1 draws %2, exactly %3"_s.arg(k).arg(drawn).arg(rule.exact(k))));
-        if (drawn < bottom || drawn > top)
-            QFAIL(qPrintable(u"k = %1 draws %2, outside the range"_s.arg(k).arg(drawn)));
-        seen[std::size_t((drawn - bottom) / stride)] = true;
+        if (drawn != previous) {
+            if (drawn != previous + stride)
+                QFAIL(qPrintable(u"k = %1 draws %2 after %3"_s.arg(k).arg(drawn).arg(previous)));
+            previous = drawn;
+        }
     }
-    QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool value) { return value; }));
+    COMPARE_EXACTLY(previous, top);
 }
 
 void QuizTasksTest::touristsVisitorsOverEveryGeneratorValue()
 {
+    // Every generator value with the largest Pc; with every Pc, both ends of each interval of r
+    // that gives one multiple, where a rounded inner step would show.
+    for (std::int64_t k = 0; k < Steps; ++k) {
+        const float exact = float((k * 10 / Steps + 1) * 20);
+        if (tourists::DrawVs(float(k) / float(Steps), 20) != exact)
+            QFAIL(qPrintable(u"Pc 20, k = %1"_s.arg(k)));
+    }
     for (int half = 1; half <= 10; ++half) {
         const float Pc = float(2 * half);
-        QCOMPARE(tourists::DrawVs(0.0f, Pc), Pc);
-        QCOMPARE(tourists::DrawVs(LargestR, Pc), 10 * Pc);
-        for (std::int64_t k = 0; k < Steps; ++k) {
-            const float exact = float((k * 10 / Steps + 1) * 2 * half);
-            if (tourists::DrawVs(float(k) / float(Steps), Pc) != exact)
-                QFAIL(qPrintable(u"Pc %1, k = %2"_s.arg(Pc).arg(k)));
+        for (std::int64_t times = 1; times <= 10; ++times) {
+            const std::int64_t first = ((times - 1) * Steps + 9) / 10;
+            const std::int64_t last = (times * Steps + 9) / 10 - 1;
+            COMPARE_EXACTLY(tourists::DrawVs(float(first) / float(Steps), Pc), float(times) * Pc);
+            COMPARE_EXACTLY(tourists::DrawVs(float(last) / float(Steps), Pc), float(times) * Pc);
         }
     }
+    COMPARE_EXACTLY(tourists::DrawVs(LargestR, 20), 200.0f);
 }
 
 void QuizTasksTest::coffeeAnswerOverEveryDraw()
@@ -157,7 +172,7 @@ void QuizTasksTest::touristsAnswerOverEveryDraw()
             const float Pc = float(2 * half);
             const float Vs = float(times) * Pc;
             const float result = tourists::AnswerFormula(Pc, Vs);
-            QCOMPARE(result, float(100 * times));
+            COMPARE_EXACTLY(result, float(100 * times));
             QCOMPARE(Int32HalfEven(result), 100 * times);
         }
     QCOMPARE(Int32HalfEven(tourists::AnswerFormula(2, 2)), 100);
@@ -168,8 +183,8 @@ void QuizTasksTest::schoolAnswerOverEveryDraw()
 {
     for (int Cit = 2; Cit <= 11; ++Cit) {
         const float Pup = school::PupFromCit(float(Cit));
-        QCOMPARE(Pup, float(5 * Cit));
-        QCOMPARE(school::AnswerFormula(float(Cit), Pup), 20.0f);
+        COMPARE_EXACTLY(Pup, float(5 * Cit));
+        COMPARE_EXACTLY(school::AnswerFormula(float(Cit), Pup), 20.0f);
         QCOMPARE(Int32HalfEven(school::AnswerFormula(float(Cit), Pup)), 20);
     }
 }
@@ -203,7 +218,7 @@ void QuizTasksTest::eucalyptsAnswerOverEveryDraw()
         }
     QCOMPARE(inexact, 1);
     // Single precision step by step gives the float just below 455, which converts to 455.
-    QCOMPARE(eucalypts::AnswerFormula(9, 500), std::nextafter(455.0f, 0.0f));
+    COMPARE_EXACTLY(eucalypts::AnswerFormula(9, 500), std::nextafter(455.0f, 0.0f));
     QCOMPARE(Int32HalfEven(eucalypts::AnswerFormula(10, 100)), 90);
     QCOMPARE(Int32HalfEven(eucalypts::AnswerFormula(1, 500)), 495);
 }
