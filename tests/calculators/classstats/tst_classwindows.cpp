@@ -82,6 +82,8 @@ private slots:
     void rejects();
     void textsFit_data();
     void textsFit();
+    void markAndGroupCaptions_data();
+    void markAndGroupCaptions();
     void totalLabelWrapsToTwoLines_data();
     void totalLabelWrapsToTwoLines();
     void tabOrderAndFocus_data();
@@ -211,6 +213,32 @@ void ClassWindowsTest::textsFit()
                              textRoom(*box))));
         }
     }
+}
+
+void ClassWindowsTest::markAndGroupCaptions_data()
+{
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+
+    // Straight double quotes around the mark; the group numerals are Latin capital letters I.
+    QTest::newRow("Tesmola mark 5") << u"Tesmola"_s << u"Label2"_s << u"\u043d\u0430 \"5\""_s;
+    QTest::newRow("Tesmola mark 4") << u"Tesmola"_s << u"Label3"_s << u"\u043d\u0430 \"4\""_s;
+    QTest::newRow("Tesmola mark 3") << u"Tesmola"_s << u"Label4"_s << u"\u043d\u0430 \"3\""_s;
+    QTest::newRow("Tesmola mark 2") << u"Tesmola"_s << u"Label5"_s << u"\u043d\u0430 \"2\""_s;
+    QTest::newRow("Lisnoya group I") << u"Lisnoya"_s << u"Label2"_s << u"I группа"_s;
+    QTest::newRow("Lisnoya group II") << u"Lisnoya"_s << u"Label3"_s << u"II группа"_s;
+    QTest::newRow("Lisnoya group III") << u"Lisnoya"_s << u"Label4"_s << u"III группа"_s;
+}
+
+void ClassWindowsTest::markAndGroupCaptions()
+{
+    QFETCH(QString, calculator);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+
+    const auto window = shownWindow(calculator);
+    QCOMPARE(control<QLabel>(*window, label)->text(), caption);
 }
 
 void ClassWindowsTest::totalLabelWrapsToTwoLines_data()
