@@ -1,4 +1,4 @@
-// The three lines of the results window, each joined from its pieces without trimming.
+// The three lines of the results window, joined as they stand: nothing is trimmed or merged.
 #pragma once
 
 #include <QString>
