@@ -1,20 +1,13 @@
 #pragma once
 
 #include "formwindow.h"
-
-#include <QStringList>
+#include "pressresult.h"
 
 #include <initializer_list>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The texts that one press of a calculator button writes, in the order its boxes are written, or
-// nothing when the press rejects its input. Every calculator computes this in a pure function of
-// the typed texts, so the arithmetic is tested without a window.
-using PressResult = std::optional<QStringList>;
 
 // The window that every calculator shares: opened where the window system places new windows,
 // with controls in the roles and the look that all calculators have in common.

@@ -2,7 +2,7 @@
 // which of them each result adds up.
 #pragma once
 
-#include "calculatorwindow.h"
+#include "pressresult.h"
 
 #include <QString>
 

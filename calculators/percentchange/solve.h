@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculatorwindow.h"
+#include "pressresult.h"
 #include "variant.h"
 
 #include <QLocale>
