@@ -42,7 +42,8 @@ bool XServer::startXvfb(QString *error)
     }
     // -displayfd lets the server pick a free display and write its number to our pipe, so
     // servers started side by side never race for one number.
-    xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (xvfbLog.open())
+        xvfb.setStandardErrorFile(xvfbLog.fileName());
     xvfb.start(program,
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
@@ -55,7 +56,8 @@ bool XServer::startXvfb(QString *error)
     const QDeadlineTimer deadline(10000);
     while (!number.contains('\n')) {
         if (deadline.hasExpired() || !xvfb.waitForReadyRead(int(deadline.remainingTime()))) {
-            *error = QStringLiteral("Xvfb reported no display");
+            *error = QStringLiteral("Xvfb reported no display: ") +
+                     QString::fromLocal8Bit(xvfbLog.readAll());
             return false;
         }
         number += xvfb.readAllStandardOutput();

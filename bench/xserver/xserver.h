@@ -7,6 +7,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <xcb/xcb.h>
 
@@ -70,6 +71,8 @@ private:
     xcb_window_t ownedWindow(xcb_window_t window, uint32_t pid, int depth) const;
 
     QProcess xvfb;
+    // Xvfb's complaints, shown only when it fails: it warns about every display it tries.
+    QTemporaryFile xvfbLog;
     QString displayName;
     xcb_connection_t *xcb = nullptr;
     xcb_window_t rootWindow = XCB_WINDOW_NONE;
