@@ -175,14 +175,8 @@ void ClassWindowsTest::rejects()
 
     const auto seen = testsupport::dismissMessageBoxDuring([&] { press(*window, {}); });
 
-    QVERIFY(seen);
-    QCOMPARE(seen->title, u"Ошибка ввода"_s);
-    QCOMPARE(seen->text, u"Ошибка ввода исходных данных"_s);
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    const QDialogButtonBox ok(QDialogButtonBox::Ok);
-    QCOMPARE(seen->buttons, QStringList{ok.button(QDialogButtonBox::Ok)->text()});
-    QCOMPARE(seen->parent, window.get());
-    QVERIFY(seen->modality != Qt::NonModal);
+    const QString mismatch = testsupport::inputErrorMismatch(seen, window.get());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(boxTexts(*window), before);
 }
 

@@ -115,14 +115,8 @@ void DoravelWindowTest::rejects()
     const auto seen = testsupport::dismissMessageBoxDuring(
         [&] { QTest::mouseClick(window.Command1, Qt::LeftButton); });
 
-    QVERIFY(seen);
-    QCOMPARE(seen->title, u"Ошибка ввода"_s);
-    QCOMPARE(seen->text, u"Ошибка ввода исходных данных"_s);
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    const QDialogButtonBox ok(QDialogButtonBox::Ok);
-    QCOMPARE(seen->buttons, QStringList{ok.button(QDialogButtonBox::Ok)->text()});
-    QCOMPARE(seen->parent, &window);
-    QVERIFY(seen->modality != Qt::NonModal);
+    const QString mismatch = testsupport::inputErrorMismatch(seen, &window);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(boxTexts(window), before);
 }
 

@@ -252,13 +252,8 @@ void TestPercentChangeWindow::rejectedPressChangesNoBox()
     const auto seen =
         testsupport::dismissMessageBoxDuring([&] { QTest::mouseClick(pressed, Qt::LeftButton); });
 
-    QVERIFY(seen);
-    QCOMPARE(seen->title, u"Ошибка ввода"_s);
-    QCOMPARE(seen->text, u"Ошибка ввода исходных данных"_s);
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    QCOMPARE(seen->buttons.size(), 1);
-    QCOMPARE(seen->parent, window.get());
-    QVERIFY(seen->modality != Qt::NonModal);
+    const QString mismatch = testsupport::inputErrorMismatch(seen, window.get());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(boxTexts(*window), before);
 }
 

@@ -214,13 +214,8 @@ void TestWindow::rejectedPressChangesNoBox()
 
     const auto seen = testsupport::dismissMessageBoxDuring(
         [&] { QTest::mouseClick(window->Command1, Qt::LeftButton); });
-    QVERIFY(seen);
-    QCOMPARE(seen->title, u"Ошибка ввода"_s);
-    QCOMPARE(seen->text, u"Ошибка ввода исходных данных"_s);
-    QCOMPARE(seen->icon, QMessageBox::Critical);
-    QCOMPARE(seen->buttons.size(), 1);
-    QCOMPARE(seen->parent, window.get());
-    QCOMPARE(seen->modality, Qt::ApplicationModal);
+    const QString mismatch = testsupport::inputErrorMismatch(seen, window.get());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(boxTexts(*window), before);
 }
 
