@@ -8,7 +8,7 @@ suite_as_root() {
 suite_packages_build=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
-    fonts-liberation2 nodejs npm python3-fonttools python3-brotli
+    fonts-liberation2 python3-fonttools python3-brotli
 )
 suite_packages_test=(
     xvfb x11-utils locales clang-14 libclang-rt-14-dev
@@ -20,6 +20,11 @@ suite_setup() {
         local -n list="suite_packages_${group}"
         wanted+=("${list[@]}")
     done
+    # The build fetches a font with npm; any installed npm will do (some machines have Node.js
+    # from elsewhere, whose npm conflicts with Debian's package).
+    if [[ " $* " == *" build "* ]] && ! command -v npm >/dev/null; then
+        wanted+=(npm)
+    fi
     for package in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
