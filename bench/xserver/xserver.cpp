@@ -202,6 +202,12 @@ QProcessEnvironment XServer::programEnvironment() const
     environment.insert(QStringLiteral("DISPLAY"), displayName);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // libxkbcommon-x11 copies the server's unterminated atom names with strndup(), which
+    // AddressSanitizer's strict string checks reject although it is valid: on xcb they stay off.
+    const QString sanitizer = QStringLiteral("ASAN_OPTIONS");
+    if (environment.contains(sanitizer))
+        environment.insert(sanitizer, environment.value(sanitizer) +
+                                          QStringLiteral(":strict_string_checks=0"));
     return environment;
 }
 
