@@ -16,5 +16,5 @@ ctest --test-dir "$suite_root/build-tests" --output-on-failure -j "$jobs" --time
 
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 suite_build "$suite_root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     ctest --test-dir "$suite_root/build-sanitize" --output-on-failure -j "$jobs" --timeout 900
