@@ -1,36 +1,21 @@
 #pragma once
 
-#include "calculatorwindow.h"
 #include "variant.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "workedsolution/form1.h"
 
 namespace percentfraction {
 
 // The window that Mirtago and Pelunda share: a number and a percentage in, the answer and a
 // worked solution of two lines out.
-class Form1 : public CalculatorWindow
+class Form1 : public workedsolution::Form1
 {
 public:
     explicit Form1(const Variant &variant);
 
-    QLabel *const Label6;
-    QLabel *const Label1;
-    QLabel *const Label2;
-    QLabel *const Label3;
-    QLineEdit *const Text1;
-    QLineEdit *const Text2;
-    QLineEdit *const Text3;
-    QPushButton *const Command1;
-    QLineEdit *const Text4;
-    QLineEdit *const Text5;
-    QWidget *const Image1;
+protected:
+    PressResult Press(const QString &number, const QString &percent) const override;
 
 private:
-    void Command1_Click();
-
     const Solution solution;
 };
 

@@ -1,0 +1,33 @@
+#include "form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace workedsolution {
+
+Form1::Form1(const Design &design)
+    : CalculatorWindow(design.caption, {8100, 4620}),
+      Label6(heading("Label6", {360, 0, 7335, 615}, design.heading)),
+      Label1(inputLabel("Label1", design.Label1, design.firstPrompt)),
+      Label2(inputLabel("Label2", design.Label2, design.secondPrompt)),
+      Label3(resultLabel("Label3", design.Label3, u"Ответ:"_s)),
+      Text1(inputBox("Text1", design.Text1)), Text2(inputBox("Text2", design.Text2)),
+      Text3(answerBox("Text3", design.Text3)),
+      Command1(button("Command1", {5040, 2760, 1815, 495}, u"Решение"_s)),
+      Text4(solutionLine("Text4", {240, 3360, 7575, 495})),
+      Text5(solutionLine("Text5", {240, 4080, 7575, 495})),
+      Image1(image("Image1", {4920, 840, 2040, 1770}, design.picture))
+{
+    setTabStops({Text1, Text2, Text3, Command1, Text4, Text5});
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+void Form1::Command1_Click()
+{
+    showPressResult(Press(Text1->text(), Text2->text()), {Text3, Text4, Text5});
+}
+
+} // namespace workedsolution
