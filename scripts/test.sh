@@ -18,3 +18,11 @@ echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 suite_build "$suite_root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     ctest --test-dir "$suite_root/build-sanitize" --output-on-failure -j "$jobs" --timeout 900
+
+echo "== Fuzz the number rules and the calculator presses (clang, libFuzzer)"
+if [ ! -f "$suite_root/build-fuzz/build.ninja" ]; then
+    cmake -S "$suite_root" -B "$suite_root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DSUITE_SANITIZE=ON -DSUITE_FUZZ=ON
+fi
+cmake --build "$suite_root/build-fuzz" --target fuzz_targets
+ctest --test-dir "$suite_root/build-fuzz" -L fuzz --output-on-failure -j "$jobs"
