@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the suite and runs every test, then builds and runs it all
-# again with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
+# again with AddressSanitizer and UndefinedBehaviorSanitizer, and last runs the fuzz targets for a
+# bounded time. Exits non-zero when anything fails.
 #   bash scripts/test.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
