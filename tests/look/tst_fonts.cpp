@@ -30,12 +30,12 @@ QFont fontOf(const QString &family, qreal points, int weight)
     return font;
 }
 
-QString describe(const look::FontSpec &spec)
+QString describe(const look::FontSpec &face)
 {
     return QStringLiteral("%1 %2%3")
-        .arg(QString::fromUtf16(spec.family))
-        .arg(spec.points)
-        .arg(spec.weight == look::Bold ? QStringLiteral(" bold") : QString());
+        .arg(QString::fromUtf16(face.family))
+        .arg(face.points)
+        .arg(face.weight == look::Bold ? QStringLiteral(" bold") : QString());
 }
 
 } // namespace
@@ -52,14 +52,14 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<int>("weight");
-        const look::FontSpec specs[] = {
+        const look::FontSpec faces[] = {
             {look::ComicSans, 18}, {look::ComicSans, 14.25}, {look::ComicSans, 14.25, look::Bold},
             {look::ComicSans, 12}, {look::ComicSans, 24},    {look::SansSerif, 13.5},
             {look::SansSerif, 18},
         };
-        for (const look::FontSpec &spec : specs)
-            QTest::newRow(qPrintable(describe(spec)))
-                << QString::fromUtf16(spec.family) << spec.points << spec.weight;
+        for (const look::FontSpec &face : faces)
+            QTest::newRow(qPrintable(describe(face)))
+                << QString::fromUtf16(face.family) << face.points << face.weight;
     }
 
     void resolvesToFaceOrStandIn()

@@ -1,22 +1,13 @@
 #include "lisnoya/groupshares.h"
 #include "tesmola/markrates.h"
 
+#include "numbertexts.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A whole number written out in full, and its reciprocal: NumberFromText reads no exponent.
-QString digits(int zeros)
-{
-    return u"1"_s + QString(zeros, u'0');
-}
-
-QString fraction(int zeros)
-{
-    return u"0."_s + QString(zeros, u'0') + u"1"_s;
-}
 
 // Both calculators behind one signature: Tesmola takes four counts, Lisnoya three.
 PressResult press(const QString &calculator, const QString &total, const QStringList &counts)
@@ -89,7 +80,8 @@ void ClassSharesTest::writesShares_data()
     // -0.1 rounds to a zero that keeps its sign; it is written without one.
     tesmolaRow("negative share rounded to zero", u"1000"_s, {u"-1"_s, u"0"_s, u"0"_s, u"1001"_s})
         << QStringList{u" 0 %"_s, u" 0 %"_s};
-    tesmolaRow("hundreds of digits within the range", digits(300), {digits(300), {}, {}, {}})
+    tesmolaRow("hundreds of digits within the range", testsupport::powerOfTen(300),
+               {testsupport::powerOfTen(300), {}, {}, {}})
         << QStringList{u" 100 %"_s, u" 100 %"_s};
 
     lisnoyaRow("worked example", u"30"_s, {u"12"_s, u"15"_s, u"3"_s})
@@ -136,13 +128,20 @@ void ClassSharesTest::rejects_data()
     tesmolaRow("counts short of the total", u"25"_s, {u"6"_s, u"9"_s, u"8"_s, u"1"_s});
     tesmolaRow("counts beyond the total", u"24"_s, {u"10"_s, u"10"_s, u"5"_s, u"0"_s});
     tesmolaRow("0.1 + 0.2 is not 0.3", u"0.3"_s, {u"0.1"_s, u"0.2"_s, u"0"_s, u"0"_s});
-    tesmolaRow("total and count beyond the double range", digits(400), {digits(400), {}, {}, {}});
+    tesmolaRow("total and count beyond the double range", testsupport::powerOfTen(400),
+               {testsupport::powerOfTen(400), {}, {}, {}});
     // The counts add up to the total, but the marks 5 and 4 are 10^600 times the total.
-    tesmolaRow("quality beyond the double range", fraction(299),
-               {digits(300), {}, u"-"_s + digits(300), fraction(299)});
+    tesmolaRow("quality beyond the double range", testsupport::tinyFraction(299),
+               {testsupport::powerOfTen(300),
+                {},
+                u"-"_s + testsupport::powerOfTen(300),
+                testsupport::tinyFraction(299)});
     // 10^300 / 10^-7 still fits a double; multiplied by 100 it does not.
-    tesmolaRow("quality times 100 beyond the double range", fraction(6),
-               {digits(300), {}, u"-"_s + digits(300), fraction(6)});
+    tesmolaRow("quality times 100 beyond the double range", testsupport::tinyFraction(6),
+               {testsupport::powerOfTen(300),
+                {},
+                u"-"_s + testsupport::powerOfTen(300),
+                testsupport::tinyFraction(6)});
 
     lisnoyaRow("empty total", {}, {{}, {}, {}});
     lisnoyaRow("total 0", u"0"_s, {{}, {}, {}});
@@ -150,9 +149,10 @@ void ClassSharesTest::rejects_data()
     lisnoyaRow("counts short of the total", u"30"_s, {u"12"_s, u"15"_s, u"2"_s});
     lisnoyaRow("0.1 + 0.2 is not 0.3", u"0.3"_s, {u"0.1"_s, u"0.2"_s, u"0"_s});
     lisnoyaRow("counts beyond the double range cancelling", u"5"_s,
-               {digits(400), u"-"_s + digits(400), u"5"_s});
-    lisnoyaRow("share times 100 beyond the double range", fraction(6),
-               {digits(300), u"-"_s + digits(300), fraction(6)});
+               {testsupport::powerOfTen(400), u"-"_s + testsupport::powerOfTen(400), u"5"_s});
+    lisnoyaRow("share times 100 beyond the double range", testsupport::tinyFraction(6),
+               {testsupport::powerOfTen(300), u"-"_s + testsupport::powerOfTen(300),
+                testsupport::tinyFraction(6)});
 }
 
 void ClassSharesTest::rejects()

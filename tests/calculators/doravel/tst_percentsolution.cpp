@@ -1,23 +1,10 @@
 #include "doravel/percentsolution.h"
 
+#include "numbertexts.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A whole number written out in full: NumberFromText reads no exponent.
-QString digits(int zeros)
-{
-    return u"1"_s + QString(zeros, u'0');
-}
-
-QString fraction(int zeros)
-{
-    return u"0."_s + QString(zeros, u'0') + u"1"_s;
-}
-
-} // namespace
 
 class PercentSolutionTest : public QObject
 {
@@ -95,10 +82,10 @@ void PercentSolutionTest::writesAnswerAndSolution_data()
         << QStringList{u"-32768%"_s, u"Найдем отношение -32768 к 100 : -32768 : 100 = -327.68"_s,
                        u"Умножим результат на 100: -327.68 * 100% = -32768%"_s};
     QTest::newRow("hundreds of digits within the range")
-        << digits(300) << digits(300)
+        << testsupport::powerOfTen(300) << testsupport::powerOfTen(300)
         << QStringList{u" 100%"_s,
-                       u"Найдем отношение "_s + digits(300) + u" к "_s + digits(300) +
-                           u" :  1E+300 : 1E+300 =  1"_s,
+                       u"Найдем отношение "_s + testsupport::powerOfTen(300) + u" к "_s +
+                           testsupport::powerOfTen(300) + u" :  1E+300 : 1E+300 =  1"_s,
                        u"Умножим результат на 100:  1 * 100% =  100%"_s};
 }
 
@@ -129,13 +116,15 @@ void PercentSolutionTest::rejects_data()
     QTest::newRow("second 0") << u"1"_s << u"0"_s;
     QTest::newRow("percent one above 16 bits") << u"32768"_s << u"100"_s;
     QTest::newRow("percent one below 16 bits") << u"-32769"_s << u"100"_s;
-    QTest::newRow("percent far beyond 16 bits") << digits(300) << u"1"_s;
-    QTest::newRow("first beyond the double range") << digits(400) << u"1"_s;
-    QTest::newRow("negative first beyond the double range") << u"-"_s + digits(400) << u"1"_s;
+    QTest::newRow("percent far beyond 16 bits") << testsupport::powerOfTen(300) << u"1"_s;
+    QTest::newRow("first beyond the double range") << testsupport::powerOfTen(400) << u"1"_s;
+    QTest::newRow("negative first beyond the double range")
+        << u"-"_s + testsupport::powerOfTen(400) << u"1"_s;
     // 1 divided by infinity would be a plain 0 %.
-    QTest::newRow("second beyond the double range") << u"1"_s << digits(400);
-    QTest::newRow("second below the double range") << u"1"_s << fraction(400);
-    QTest::newRow("quotient beyond the double range") << digits(300) << fraction(299);
+    QTest::newRow("second beyond the double range") << u"1"_s << testsupport::powerOfTen(400);
+    QTest::newRow("second below the double range") << u"1"_s << testsupport::tinyFraction(400);
+    QTest::newRow("quotient beyond the double range")
+        << testsupport::powerOfTen(300) << testsupport::tinyFraction(299);
 }
 
 void PercentSolutionTest::rejects()

@@ -2,6 +2,8 @@
 #include "pelunda/pelunda.h"
 #include "percentfraction/solve.h"
 
+#include "numbertexts.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -10,18 +12,6 @@ using percentfraction::Variant;
 Q_DECLARE_METATYPE(const Variant *)
 
 namespace {
-
-// A whole number typed as a run of digits: 1 followed by `zeros` zeros.
-QString powerOfTen(int zeros)
-{
-    return QString(zeros, u'0').prepend(u'1');
-}
-
-// A fraction typed with `zeros` zeros between the point and its final 1.
-QString tinyFraction(int zeros)
-{
-    return u"0."_s + QString(zeros, u'0') + u'1';
-}
 
 // The lines leave the regional format alone; the answer box is checked in it separately.
 const QLocale pointLocale = QLocale::c();
@@ -101,7 +91,7 @@ void TestSolve::writesAnswerAndLines_data()
         << u"Превратим  25 % в десятичную дробь:  25  : 100 = 0.25"_s
         << u"Разделим число 200 на получившуюся дробь:  200 : 0.25 =  800"_s;
     QTest::newRow("Mirtago huge result still in range")
-        << m << powerOfTen(306) << u"100"_s << u"1E+306"_s
+        << m << testsupport::powerOfTen(306) << u"100"_s << u"1E+306"_s
         << u"Превратим 100% в десятичную дробь: 100 : 100 =  1"_s
         << u"Разделим число 1E+306 на получившуюся дробь:  1E+306 :  1 =  1E+306"_s;
 
@@ -163,7 +153,7 @@ void TestSolve::writesAnswerAndLines_data()
         << u"Переведём 12,5% в десятичную дробь: 12,5 : 100 = 0.12"_s
         << u"Умножим число 50 на получившуюся дробь:  50 * 0.12 =  6"_s;
     QTest::newRow("Pelunda huge result still in range")
-        << p << powerOfTen(300) << u"50"_s << u"5E+299"_s
+        << p << testsupport::powerOfTen(300) << u"50"_s << u"5E+299"_s
         << u"Переведём 50% в десятичную дробь: 50 : 100 = 0.5"_s
         << u"Умножим число 1E+300 на получившуюся дробь:  1E+300 * 0.5 =  5E+299"_s;
 }
@@ -202,20 +192,23 @@ void TestSolve::rejects_data()
         row("empty percentage") << u"80"_s << QString();
         row("percentage 0.0") << u"80"_s << u"0.0"_s;
         row("percentage 0,5") << u"80"_s << u"0,5"_s;
-        row("percentage below the double range") << u"80"_s << tinyFraction(330);
-        row("number beyond the double range") << powerOfTen(400) << u"25"_s;
-        row("negative number beyond the double range") << u"-"_s + powerOfTen(400) << u"25"_s;
-        row("percentage beyond the double range") << u"80"_s << powerOfTen(400);
+        row("percentage below the double range") << u"80"_s << testsupport::tinyFraction(330);
+        row("number beyond the double range") << testsupport::powerOfTen(400) << u"25"_s;
+        row("negative number beyond the double range")
+            << u"-"_s + testsupport::powerOfTen(400) << u"25"_s;
+        row("percentage beyond the double range") << u"80"_s << testsupport::powerOfTen(400);
     }
     const Variant *m = &mirtago::Mirtago;
-    QTest::newRow("Mirtago fraction underflows to 0") << m << u"200"_s << tinyFraction(321);
-    QTest::newRow("Mirtago quotient overflows") << m << powerOfTen(306) << u"0.01"_s;
+    QTest::newRow("Mirtago fraction underflows to 0")
+        << m << u"200"_s << testsupport::tinyFraction(321);
+    QTest::newRow("Mirtago quotient overflows") << m << testsupport::powerOfTen(306) << u"0.01"_s;
     QTest::newRow("Mirtago negative quotient overflows")
-        << m << u"-"_s + powerOfTen(306) << u"0.01"_s;
+        << m << u"-"_s + testsupport::powerOfTen(306) << u"0.01"_s;
     const Variant *p = &pelunda::Pelunda;
-    QTest::newRow("Pelunda product overflows") << p << powerOfTen(200) << powerOfTen(200);
+    QTest::newRow("Pelunda product overflows")
+        << p << testsupport::powerOfTen(200) << testsupport::powerOfTen(200);
     QTest::newRow("Pelunda negative product overflows")
-        << p << powerOfTen(200) << u"-"_s + powerOfTen(200);
+        << p << testsupport::powerOfTen(200) << u"-"_s + testsupport::powerOfTen(200);
 }
 
 void TestSolve::rejects()
@@ -247,7 +240,8 @@ void TestSolve::answerFollowsLocale_data()
         << p << u"-2"_s << u"25"_s << russian << u"-0,5"_s;
     QTest::newRow("Mirtago negative whole, ru")
         << m << u"-200"_s << u"25"_s << russian << u"-800"_s;
-    QTest::newRow("Mirtago huge, ru") << m << powerOfTen(306) << u"100"_s << russian << u"1E+306"_s;
+    QTest::newRow("Mirtago huge, ru")
+        << m << testsupport::powerOfTen(306) << u"100"_s << russian << u"1E+306"_s;
 }
 
 void TestSolve::answerFollowsLocale()
