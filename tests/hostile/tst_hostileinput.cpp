@@ -14,6 +14,7 @@
 #include "form4.h"
 #include "quizdriver.h"
 #include "quizrun.h"
+#include "quizsession.h"
 #include "scriptedclock.h"
 #include "scriptedgenerator.h"
 #include "taskwindow.h"
@@ -254,17 +255,9 @@ void rejected(const QString &program, const QString &what, const Boxes &pasted,
 // ---- The quiz ----------------------------------------------------------------------------------
 
 // A fresh run, started as the program starts it, whose tasks draw their worked examples.
-struct QuizSession
+struct WorkedExampleSession : QuizSession
 {
-    ScriptedClock clock;
-    ScriptedGenerator random;
-    QuizRun run{clock, random};
-
-    QuizSession()
-    {
-        random.values = workedexamples::allDraws();
-        run.Start();
-    }
+    WorkedExampleSession() : QuizSession(workedexamples::allDraws()) {}
 };
 
 const Boxes Pupil{{u"Text1"_s, u"Иванов"_s}, {u"Text2"_s, u"Иван"_s}, {u"Text3"_s, u"5А"_s}};
@@ -528,7 +521,7 @@ void TestHostileInput::quizRegistration()
     QFETCH(Boxes, pasted);
     QFETCH(bool, registers);
 
-    QuizSession session;
+    WorkedExampleSession session;
     Form1 &registration = session.run.form1();
     Boxes typed = Pupil;
     typed.insert(pasted);
@@ -595,7 +588,7 @@ void TestHostileInput::quizAnswers()
     QFETCH(QString, after);
     QFETCH(int, flag);
 
-    QuizSession session;
+    WorkedExampleSession session;
     Form1 &registration = session.run.form1();
     for (auto [name, text] : Pupil.asKeyValueRange())
         paste(registrationBox(registration, name), text);

@@ -50,21 +50,6 @@ QStringList existingWindows()
     return windowNames(false);
 }
 
-void type(QLineEdit *box, const QString &text)
-{
-    // QTest::keyClicks takes Latin-1 only.
-    for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-}
-
-void retype(QLineEdit *box, const QString &text)
-{
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    type(box, text);
-}
-
 void registerPupil(Form1 &registration, const QString &surname, const QString &name,
                    const QString &form)
 {

@@ -1,6 +1,8 @@
 // Drives a quiz run the way a pupil does, through its real widgets.
 #pragma once
 
+#include "typing.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,10 +24,9 @@ float rGiving(int whole, double scale, double offset);
 QStringList visibleWindows();
 QStringList existingWindows();
 
-// Types a text into a box key by key, letters beyond ASCII (Cyrillic, "№") included.
-void type(QLineEdit *box, const QString &text);
-// Replaces a box's text the way a user does: click into it, select all, type the new text.
-void retype(QLineEdit *box, const QString &text);
+// Typing is testsupport's: what a keyboard does, letters beyond ASCII included.
+using testsupport::retype;
+using testsupport::type;
 
 // Types the three texts into the registration boxes and clicks "Начать".
 void registerPupil(Form1 &registration, const QString &surname, const QString &name,

@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "quizdriver.h"
 #include "quizrun.h"
+#include "quizsession.h"
 #include "scriptedclock.h"
 #include "scriptedgenerator.h"
 #include "taskwindow.h"
@@ -27,17 +28,10 @@ using namespace quizdriver;
 
 namespace {
 
-struct Session
+// A run whose tasks draw their worked examples.
+struct Session : QuizSession
 {
-    ScriptedClock clock;
-    ScriptedGenerator random;
-    QuizRun run{clock, random};
-
-    Session()
-    {
-        random.values = workedexamples::allDraws();
-        run.Start();
-    }
+    Session() : QuizSession(workedexamples::allDraws()) {}
 };
 
 // Brings the session to the named window the way a pupil does: a registration error by leaving

@@ -4,6 +4,7 @@
 #include "form4.h"
 #include "quizdriver.h"
 #include "quizrun.h"
+#include "quizsession.h"
 #include "scriptedclock.h"
 #include "scriptedgenerator.h"
 #include "showrecorder.h"
@@ -22,15 +23,7 @@ using namespace quizdriver;
 
 namespace {
 
-// A fresh run for every case, started as the program starts it.
-struct Session
-{
-    ScriptedClock clock;
-    ScriptedGenerator random;
-    QuizRun run{clock, random};
-
-    Session() { run.Start(); }
-};
+using Session = QuizSession;
 
 const QStringList TaskWindows{u"Form2"_s, u"Form5"_s, u"Form6"_s, u"Form7"_s, u"Form8"_s};
 

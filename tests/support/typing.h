@@ -8,8 +8,11 @@ class QWidget;
 
 namespace testsupport {
 
-// Replaces a box's text the way a user does: click into it, select everything, type the new text
-// (any characters, not only those on an American keyboard).
+// Types a text into a box key by key at its cursor, the way a keyboard does: any characters, not
+// only those on an American keyboard.
+void type(QLineEdit *box, const QString &text);
+
+// Replaces a box's text the way a user does: click into it, select everything, type the new text.
 void retype(QLineEdit *box, const QString &text);
 
 // The text of every text box of the window, by object name.
