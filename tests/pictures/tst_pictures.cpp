@@ -63,7 +63,8 @@ private slots:
                                      "href", "url(http", "@import"})
             QVERIFY2(!text.contains(QLatin1String(unwanted), Qt::CaseInsensitive), unwanted);
 
-        // Drawn at its own size on the windows' light yellow, the picture changes a good part of it.
+        // Drawn at its own size on the windows' light yellow, the picture changes a good part of
+        // it.
         const QColor yellow(255, 255, 192);
         QImage image(size, QImage::Format_ARGB32);
         image.fill(yellow);
