@@ -25,13 +25,14 @@ void FormWindow::ShowModeless()
     if (!loaded) {
         loaded = true;
         Load();
-    }
-    if (placement == Placement::CentredOnScreen) {
-        const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (target) {
-            QRect client(QPoint(), size());
-            client.moveCenter(target->availableGeometry().center());
-            setGeometry(client);
+        // Centred when it first opens; shown again, it comes back where the user left it.
+        if (placement == Placement::CentredOnScreen) {
+            const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
+            if (target) {
+                QRect client(QPoint(), size());
+                client.moveCenter(target->availableGeometry().center());
+                setGeometry(client);
+            }
         }
     }
     show();

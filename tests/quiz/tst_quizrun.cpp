@@ -68,6 +68,7 @@ private slots:
     void registration_data();
     void registration();
     void detoursThenComplete();
+    void detourKeepsWhereWindowsWereMoved();
     void windowsLoadInsideTheirFirstShow();
     void workedExamples_data();
     void workedExamples();
@@ -179,6 +180,25 @@ void QuizRunTest::detoursThenComplete()
     // Hidden first, then the registration shown: never both at once.
     QCOMPARE(recorder.shown[1].visible, QStringList{u"Form1"_s});
     QCOMPARE(recorder.shown[2].visible, (QStringList{u"Form1"_s, u"Form3"_s}));
+}
+
+void QuizRunTest::detourKeepsWhereWindowsWereMoved()
+{
+    Session session;
+    Form1 &registration = session.run.form1();
+    const QRect centred = registration.geometry();
+    registration.move(centred.topLeft() + QPoint(40, 30));
+    const QRect moved = registration.geometry();
+
+    registerPupil(registration, u"Иванов"_s, QString(), u"5"_s);
+    Form3 &error = session.run.form3();
+    error.move(error.pos() - QPoint(25, 15));
+    const QRect errorMoved = error.geometry();
+    QTest::mouseClick(error.Command1, Qt::LeftButton);
+    QCOMPARE(registration.geometry(), moved);
+
+    QTest::mouseClick(registration.Command1, Qt::LeftButton);
+    QCOMPARE(error.geometry(), errorMoved);
 }
 
 void QuizRunTest::windowsLoadInsideTheirFirstShow()
