@@ -8,11 +8,9 @@ class Form2 final : public TaskWindow
 public:
     explicit Form2(QuizRun &run);
 
-    float Wt = 0;
-    float P1 = 0;
-    float P2 = 0;
-    float P3 = 0;
     std::uint8_t Flag1 = 0;
+
+    QList<float> drawnValues() const override { return {Wt, P1, P2, P3}; }
 
 protected:
     void DrawValues(RandomGenerator &random) override;
@@ -20,4 +18,10 @@ protected:
     float AnswerFormula() const override;
     std::uint8_t &Flag() override { return Flag1; }
     void ShowNextWindow() override;
+
+private:
+    float Wt = 0;
+    float P1 = 0;
+    float P2 = 0;
+    float P3 = 0;
 };

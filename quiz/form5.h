@@ -8,9 +8,9 @@ class Form5 final : public TaskWindow
 public:
     explicit Form5(QuizRun &run);
 
-    float Pc = 0;
-    float Vs = 0;
     std::uint8_t Flag2 = 0;
+
+    QList<float> drawnValues() const override { return {Pc, Vs}; }
 
 protected:
     void DrawValues(RandomGenerator &random) override;
@@ -18,4 +18,8 @@ protected:
     float AnswerFormula() const override;
     std::uint8_t &Flag() override { return Flag2; }
     void ShowNextWindow() override;
+
+private:
+    float Pc = 0;
+    float Vs = 0;
 };

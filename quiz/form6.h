@@ -8,9 +8,9 @@ class Form6 final : public TaskWindow
 public:
     explicit Form6(QuizRun &run);
 
-    float Cit = 0;
-    float Pup = 0;
     std::uint8_t Flag3 = 0;
+
+    QList<float> drawnValues() const override { return {Cit, Pup}; }
 
 protected:
     void DrawValues(RandomGenerator &random) override;
@@ -18,4 +18,8 @@ protected:
     float AnswerFormula() const override;
     std::uint8_t &Flag() override { return Flag3; }
     void ShowNextWindow() override;
+
+private:
+    float Cit = 0;
+    float Pup = 0;
 };

@@ -8,9 +8,9 @@ class Form7 final : public TaskWindow
 public:
     explicit Form7(QuizRun &run);
 
-    float Pc = 0;
-    float Vol = 0;
     std::uint8_t Flag4 = 0;
+
+    QList<float> drawnValues() const override { return {Pc, Vol}; }
 
 protected:
     void DrawValues(RandomGenerator &random) override;
@@ -18,4 +18,8 @@ protected:
     float AnswerFormula() const override;
     std::uint8_t &Flag() override { return Flag4; }
     void ShowNextWindow() override;
+
+private:
+    float Pc = 0;
+    float Vol = 0;
 };

@@ -8,9 +8,9 @@ class Form8 final : public TaskWindow
 public:
     explicit Form8(QuizRun &run);
 
-    float Pc = 0;
-    float Tr = 0;
     std::uint8_t Flag5 = 0;
+
+    QList<float> drawnValues() const override { return {Pc, Tr}; }
 
 protected:
     void DrawValues(RandomGenerator &random) override;
@@ -18,4 +18,8 @@ protected:
     float AnswerFormula() const override;
     std::uint8_t &Flag() override { return Flag5; }
     void ShowNextWindow() override;
+
+private:
+    float Pc = 0;
+    float Tr = 0;
 };

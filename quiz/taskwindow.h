@@ -3,6 +3,8 @@
 #include "formwindow.h"
 #include "tasks/tasklayout.h"
 
+#include <QList>
+
 #include <cstdint>
 
 class QLabel;
@@ -24,7 +26,10 @@ public:
     QPushButton *const Command2;
     QWidget *const Image1;
 
-    std::int32_t Answer = 0;
+    // The expected answer and the drawn values belong to the window; these read them, for the
+    // window's own tests.
+    std::int32_t answer() const { return Answer; }
+    virtual QList<float> drawnValues() const = 0;
 
 protected:
     TaskWindow(const char *name, const TaskLayout &layout, QuizRun &run);
@@ -42,4 +47,6 @@ protected:
 
 private:
     void Command2_Click();
+
+    std::int32_t Answer = 0;
 };

@@ -99,18 +99,7 @@ std::uint8_t flagOf(QuizRun &run, int task)
 
 QList<float> drawnValues(QuizRun &run, int task)
 {
-    switch (task) {
-    case 1:
-        return {run.form2().Wt, run.form2().P1, run.form2().P2, run.form2().P3};
-    case 2:
-        return {run.form5().Pc, run.form5().Vs};
-    case 3:
-        return {run.form6().Cit, run.form6().Pup};
-    case 4:
-        return {run.form7().Pc, run.form7().Vol};
-    default:
-        return {run.form8().Pc, run.form8().Tr};
-    }
+    return taskWindow(run, task).drawnValues();
 }
 
 } // namespace quizdriver

@@ -268,10 +268,10 @@ void QuizRunTest::workedExamples()
 
     QCOMPARE(drawnValues(session.run, task), drawn);
     QCOMPARE(window.Label2->text(), workedexamples::text(task));
-    QCOMPARE(window.Answer, 0);
+    QCOMPARE(window.answer(), 0);
 
     answer(window, QString::number(workedexamples::answer(task)));
-    QCOMPARE(window.Answer, workedexamples::answer(task));
+    QCOMPARE(window.answer(), workedexamples::answer(task));
     QCOMPARE(flagOf(session.run, task), std::uint8_t(1));
     QCOMPARE(session.run.form1().N, std::uint8_t(1));
     QCOMPARE(visibleWindows(), QStringList{nextAfterTask(task)});
@@ -304,7 +304,7 @@ void QuizRunTest::task1Answers()
 
     answer(window, typed);
 
-    QCOMPARE(window.Answer, 34200);
+    QCOMPARE(window.answer(), 34200);
     QCOMPARE(flagOf(session.run, 1), std::uint8_t(right));
     QCOMPARE(session.run.form1().N, std::uint8_t(right));
     QCOMPARE(visibleWindows(), QStringList{u"Form5"_s});
@@ -353,7 +353,7 @@ void QuizRunTest::otherTaskAnswers()
 
     answer(window, typed);
 
-    QCOMPARE(window.Answer, workedexamples::answer(task));
+    QCOMPARE(window.answer(), workedexamples::answer(task));
     QCOMPARE(flagOf(session.run, task), std::uint8_t(right));
     QCOMPARE(session.run.form1().N, std::uint8_t(right));
     QCOMPARE(visibleWindows(), QStringList{nextAfterTask(task)});
