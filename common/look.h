@@ -63,14 +63,9 @@ struct FontSpec
     qreal points;
     int weight = Regular;
 
-    QFont toFont() const
-    {
-        QFont font(QString::fromUtf16(family));
-        font.setPointSizeF(points);
-        font.setWeight(QFont::Weight(weight));
-        font.setStyleStrategy(QFont::PreferAntialias);
-        return font;
-    }
+    // The font a control is given: the designed face, or its stand-in where it is missing
+    // (fonts.h).
+    QFont toFont() const;
 };
 
 } // namespace look

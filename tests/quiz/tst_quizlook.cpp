@@ -1,6 +1,7 @@
 // The look of the quiz's eight windows as a pupil meets them: texts that fit, the keyboard's path,
 // colours, faces and sizes.
 #include "application.h"
+#include "fonts.h"
 #include "form1.h"
 #include "form3.h"
 #include "form4.h"
@@ -232,8 +233,9 @@ void QuizLookTest::controlLooks_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("alignment");
 
-    const QString comic = QString::fromUtf16(look::ComicSans);
-    const QString sans = QString::fromUtf16(look::SansSerif);
+    // What the controls ask for: the designed face, or its stand-in where it is missing.
+    const QString comic = FamilyFor(look::ComicSans);
+    const QString sans = FamilyFor(look::SansSerif);
     const int left = Qt::AlignLeft;
     const int right = Qt::AlignRight;
     const int centre = Qt::AlignHCenter;

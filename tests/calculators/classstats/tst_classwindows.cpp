@@ -1,4 +1,6 @@
+#include "fonts.h"
 #include "lisnoya/form1.h"
+#include "look.h"
 #include "tesmola/form1.h"
 
 #include "application.h"
@@ -301,8 +303,9 @@ void ClassWindowsTest::rolesLook_data()
 
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
-    const QString comic = u"Comic Sans MS"_s;
-    const QString sans = u"MS Sans Serif"_s;
+    // What the controls ask for: the designed face, or its stand-in where it is missing.
+    const QString comic = FamilyFor(look::ComicSans);
+    const QString sans = FamilyFor(look::SansSerif);
     const auto label = QPalette::WindowText;
     const auto box = QPalette::Text;
     QTest::newRow("Tesmola heading") << u"Tesmola"_s << u"Label6"_s << label << red << comic << 18.0

@@ -1,4 +1,6 @@
 #include "doravel/form1.h"
+#include "fonts.h"
+#include "look.h"
 
 #include "application.h"
 #include "lookchecks.h"
@@ -201,8 +203,9 @@ void DoravelWindowTest::rolesLook_data()
 
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
-    const QString comic = u"Comic Sans MS"_s;
-    const QString sans = u"MS Sans Serif"_s;
+    // What the controls ask for: the designed face, or its stand-in where it is missing.
+    const QString comic = FamilyFor(look::ComicSans);
+    const QString sans = FamilyFor(look::SansSerif);
     QTest::newRow("heading") << u"Label6"_s << QPalette::WindowText << red << comic << 18.0 << 700;
     QTest::newRow("input label") << u"Label1"_s << QPalette::WindowText << blue << comic << 14.25
                                  << 700;

@@ -1,4 +1,6 @@
+#include "fonts.h"
 #include "korbesk/form1.h"
+#include "look.h"
 #include "lookchecks.h"
 #include "modalwatcher.h"
 #include "picture.h"
@@ -350,8 +352,9 @@ void TestPercentChangeWindow::roleLooks_data()
 
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
-    const QString comic = u"Comic Sans MS"_s;
-    const QString sans = u"MS Sans Serif"_s;
+    // What the controls ask for: the designed face, or its stand-in where it is missing.
+    const QString comic = FamilyFor(look::ComicSans);
+    const QString sans = FamilyFor(look::SansSerif);
     QTest::newRow("heading") << u"Label6"_s << red << comic << 18.0 << 700 << int(Qt::AlignHCenter);
     QTest::newRow("input label") << u"Label2"_s << blue << comic << 14.25 << 700
                                  << int(Qt::AlignRight);

@@ -1,4 +1,6 @@
 #include "application.h"
+#include "fonts.h"
+#include "look.h"
 #include "lookchecks.h"
 #include "mirtago/mirtago.h"
 #include "modalwatcher.h"
@@ -270,8 +272,9 @@ void TestWindow::designedLook()
 
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
-    const QString comic = u"Comic Sans MS"_s;
-    const QString sans = u"MS Sans Serif"_s;
+    // What the controls ask for: the designed face, or its stand-in where it is missing.
+    const QString comic = FamilyFor(look::ComicSans);
+    const QString sans = FamilyFor(look::SansSerif);
     QCOMPARE(describe(*window->Label6), describe({comic, 18, 700}, red));
     QCOMPARE(describe(*window->Label1), describe({comic, 14.25, 700}, blue));
     QCOMPARE(describe(*window->Label3), describe({comic, 14.25, 700}, red));
