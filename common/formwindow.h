@@ -19,7 +19,6 @@ public:
 
     // Shows the window without modality, running Load first if this is the first show.
     void ShowModeless();
-    bool isLoaded() const { return loaded; }
 
 protected:
     // Windows that fill themselves in when first shown override this; most have no Load.
