@@ -8,12 +8,16 @@ Picture::Picture(const QString &resource, QWidget *parent) : QWidget(parent), so
     setFocusPolicy(Qt::NoFocus);
 }
 
+Picture::~Picture() = default;
+
 void Picture::paintEvent(QPaintEvent *)
 {
-    // Parsed on paint rather than at construction: start-up stays fast, and a picture is drawn
-    // only when the window is actually on the screen.
-    QSvgRenderer renderer(source);
+    // Parsed on the first paint rather than at construction: start-up stays fast, and a picture
+    // is read only once the window is actually on the screen.
+    if (!renderer) {
+        renderer = std::make_unique<QSvgRenderer>(source);
+        renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
     QPainter painter(this);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer.render(&painter, QRectF(rect()));
+    renderer->render(&painter, QRectF(rect()));
 }
