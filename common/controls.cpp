@@ -1,10 +1,10 @@
 #include "controls.h"
 
 #include "picture.h"
+#include "pushbutton.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <limits>
 
@@ -54,11 +54,8 @@ QLineEdit *addTextBox(QWidget *window, const char *name, look::TwipsRect place,
 QPushButton *addButton(QWidget *window, const char *name, look::TwipsRect place,
                        const QString &caption)
 {
-    auto *button = new QPushButton(caption, window);
+    auto *button = new PushButton(caption, place.toPixels(), window);
     button->setObjectName(QLatin1StringView(name));
-    button->setGeometry(place.toPixels());
-    button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
 }
 

@@ -22,7 +22,9 @@ QLineEdit *addTextBox(QWidget *window, const char *name, look::TwipsRect place,
                       const look::FontSpec &font, const QColor &textColour,
                       Qt::Alignment horizontal);
 
-// A push button in the toolkit's own look; never a default button, so Enter presses nothing.
+// A push button in the toolkit's own look, its caption in the designed button face; Space and
+// Enter press it when it has the focus, and it is never a default button, so Enter in a text box
+// presses nothing.
 QPushButton *addButton(QWidget *window, const char *name, look::TwipsRect place,
                        const QString &caption);
 

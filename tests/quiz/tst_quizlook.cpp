@@ -76,14 +76,6 @@ struct KnownMisfit
 const KnownMisfit KnownMisfits[] = {
     {"Form3", "Label1", "two lines of Comic Sans MS 18 are higher than the 975-twip label"},
     {"Form4", "Label3", "one line of Comic Sans MS 24 is higher than the 615-twip label"},
-    {"Form5", "Command2",
-     "\"Следующее задание\" in the toolkit's default font is wider than the 2055-twip button"},
-    {"Form6", "Command2",
-     "\"Следующее задание\" in the toolkit's default font is wider than the 1935-twip button"},
-    {"Form7", "Command2",
-     "\"Следующее задание\" in the toolkit's default font is wider than the 1935-twip button"},
-    {"Form8", "Command2",
-     "\"Посмотреть результаты\" in the toolkit's default font is wider than the 1935-twip button"},
 };
 
 void addWindowRows()
@@ -104,6 +96,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void buttonsLook_data() { addWindowRows(); }
+    void buttonsLook();
     void tabOrderAndFocus_data();
     void tabOrderAndFocus();
     void frames_data();
@@ -141,6 +135,15 @@ void QuizLookTest::textsFit()
             QEXPECT_FAIL("", reason.constData(), Continue);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; "_s)));
     }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+}
+
+void QuizLookTest::buttonsLook()
+{
+    QFETCH(QString, window);
+    Session session;
+    const QStringList problems =
+        testsupport::buttonsOffTheLook(reach(session, window), FamilyFor(look::SansSerif));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
 }
 
@@ -292,12 +295,6 @@ void QuizLookTest::controlLooks()
         QVERIFY(box);
         QCOMPARE(box->palette().color(QPalette::Text), colour);
         QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
-    }
-    // Buttons keep the toolkit's own font and colours.
-    for (const QPushButton *button : shown.findChildren<QPushButton *>()) {
-        QVERIFY(!button->testAttribute(Qt::WA_SetFont));
-        QVERIFY(!button->testAttribute(Qt::WA_SetPalette));
-        QVERIFY(!button->isDefault() && !button->autoDefault());
     }
 }
 

@@ -1,8 +1,10 @@
 #include "lookchecks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -40,20 +42,20 @@ void checkLabel(const QLabel &label, QStringList &problems)
 
 void checkButton(const QAbstractButton &button, QStringList &problems)
 {
+    // The style draws the caption centred in the button's contents rectangle; a wider caption
+    // loses its first and last letters.
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
-    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
-    const QSize needed =
-        button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button);
-    // The style's size includes its generous default margins; the caption itself must fit
-    // inside the frame, so compare the bare text plus the frame's own margin.
-    const int frame = button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
-    if (text.width() + frame > button.width())
-        problems << describe(button, QStringLiteral("caption needs %1 px, has %2 (style wants %3)")
-                                         .arg(text.width() + frame)
-                                         .arg(button.width())
-                                         .arg(needed.width()));
+    const QRect room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QSize needed = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        problems << describe(button, QStringLiteral("caption needs %1 x %2 px, has %3 x %4")
+                                         .arg(needed.width())
+                                         .arg(needed.height())
+                                         .arg(room.width())
+                                         .arg(room.height()));
 }
 
 } // namespace
@@ -65,6 +67,40 @@ QStringList textsThatDoNotFit(const QWidget &window)
         checkLabel(*label, problems);
     for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
         checkButton(*button, problems);
+    return problems;
+}
+
+QStringList buttonsOffTheLook(const QWidget &window, const QString &family)
+{
+    QStringList problems;
+    const QPalette toolkit = QApplication::palette(&window);
+    for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+        const QFont font = button->font();
+        if (font.family() != family || font.pointSizeF() > 8 || font.weight() != QFont::Normal ||
+            font.italic() || font.underline() || font.strikeOut())
+            problems << describe(*button, QStringLiteral("font %1 %2, weight %3")
+                                              .arg(font.family())
+                                              .arg(font.pointSizeF())
+                                              .arg(font.weight()));
+        // Smaller than 8 points only where the caption would not fit otherwise.
+        if (font.pointSizeF() < 8) {
+            QFont designed = font;
+            designed.setPointSizeF(font.pointSizeF() + 0.25);
+            QPushButton larger(button->text());
+            larger.setFont(designed);
+            larger.setGeometry(button->geometry());
+            QStringList largerProblems;
+            checkButton(larger, largerProblems);
+            if (largerProblems.isEmpty())
+                problems << describe(*button, QStringLiteral("drawn at %1 points, fits at %2")
+                                                  .arg(font.pointSizeF())
+                                                  .arg(designed.pointSizeF()));
+        }
+        if (button->palette().color(QPalette::ButtonText) != toolkit.color(QPalette::ButtonText))
+            problems << describe(*button, QStringLiteral("caption not in the toolkit's colour"));
+        if (button->isDefault() || button->autoDefault())
+            problems << describe(*button, QStringLiteral("is a default button"));
+    }
     return problems;
 }
 

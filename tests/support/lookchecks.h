@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -10,8 +11,14 @@ class QWidget;
 namespace testsupport {
 
 // One line per label or button whose text does not fit: a wrapping label must stay within its
-// height (and every word within its width), a button's caption within its width.
+// height (and every word within its width), a button's caption within the contents rectangle
+// that the style in use draws it in.
 QStringList textsThatDoNotFit(const QWidget &window);
+
+// One line per push button that breaks the buttons' look: a caption in `family` 8 points,
+// regular, or smaller by quarter points only where 8 would not fit; the toolkit's text colour; no
+// default button.
+QStringList buttonsOffTheLook(const QWidget &window, const QString &family);
 
 // The controls that Tab walks through, in order, starting at the control that has the focus
 // when the window is shown; each control once.

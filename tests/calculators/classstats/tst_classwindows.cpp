@@ -195,6 +195,7 @@ void ClassWindowsTest::textsFit()
 
     const auto window = shownWindow(calculator);
     QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
+    QCOMPARE(testsupport::buttonsOffTheLook(*window, FamilyFor(look::SansSerif)), QStringList());
 
     press(*window, typed);
     QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
@@ -329,13 +330,12 @@ void ClassWindowsTest::rolesLook_data()
     QTest::newRow("Lisnoya answer box") << u"Lisnoya"_s << u"Text5"_s << box << red << sans << 18.0
                                         << 400 << Qt::Alignment(Qt::AlignHCenter);
 
-    const QFont buttonFont = QApplication::font("QPushButton");
+    // Buttons: the face the windows were designed with, in the toolkit's colour.
     const QColor buttonText = QApplication::palette("QPushButton").color(QPalette::ButtonText);
     for (const QString &calculator : {u"Tesmola"_s, u"Lisnoya"_s}) {
         QTest::addRow("%s button", qPrintable(calculator))
-            << calculator << u"Command1"_s << QPalette::ButtonText << buttonText
-            << buttonFont.family() << buttonFont.pointSizeF() << int(buttonFont.weight())
-            << Qt::Alignment();
+            << calculator << u"Command1"_s << QPalette::ButtonText << buttonText << sans << 8.0
+            << 400 << Qt::Alignment();
     }
 }
 

@@ -167,6 +167,7 @@ void DoravelWindowTest::textsFit()
     doravel::Form1 window;
     window.ShowModeless();
     QCOMPARE(testsupport::textsThatDoNotFit(window), QStringList());
+    QCOMPARE(testsupport::buttonsOffTheLook(window, FamilyFor(look::SansSerif)), QStringList());
 
     press(window, first, second);
     QCOMPARE(testsupport::textsThatDoNotFit(window), QStringList());
@@ -216,11 +217,10 @@ void DoravelWindowTest::rolesLook_data()
     QTest::newRow("solution line")
         << u"Text4"_s << QPalette::Text << QApplication::palette().color(QPalette::Text) << comic
         << 12.0 << 400;
-    const QFont buttonFont = QApplication::font("QPushButton");
+    // Buttons: the face the windows were designed with, in the toolkit's colour.
     QTest::newRow("button") << u"Command1"_s << QPalette::ButtonText
                             << QApplication::palette("QPushButton").color(QPalette::ButtonText)
-                            << buttonFont.family() << buttonFont.pointSizeF()
-                            << int(buttonFont.weight());
+                            << sans << 8.0 << 400;
 }
 
 void DoravelWindowTest::rolesLook()

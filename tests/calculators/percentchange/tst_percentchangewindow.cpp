@@ -271,6 +271,7 @@ void TestPercentChangeWindow::textsFit()
     const auto window = openWindow(program);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
+    QCOMPARE(testsupport::buttonsOffTheLook(*window, FamilyFor(look::SansSerif)), QStringList());
 
     retype(control<QLineEdit>(*window, "Text1"), u"200"_s);
     retype(control<QLineEdit>(*window, "Text2"), u"25"_s);
@@ -336,9 +337,7 @@ void TestPercentChangeWindow::frame()
     QCOMPARE(image->resource(), picture);
     QVERIFY(QFile::exists(picture));
 
-    // Buttons keep the toolkit's font.
-    const auto *Command1 = control<QPushButton>(*window, "Command1");
-    QCOMPARE(Command1->font(), QApplication::font(Command1));
+    QCOMPARE(testsupport::buttonsOffTheLook(*window, FamilyFor(look::SansSerif)), QStringList());
 }
 
 void TestPercentChangeWindow::roleLooks_data()

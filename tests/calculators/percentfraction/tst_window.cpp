@@ -290,7 +290,7 @@ void TestWindow::designedLook()
     QCOMPARE(window->Text4->palette().color(QPalette::Base), QColor(255, 255, 192));
     QCOMPARE(window->Text1->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Base));
-    QCOMPARE(window->Command1->font(), QApplication::font(window->Command1));
+    QCOMPARE(testsupport::buttonsOffTheLook(*window, FamilyFor(look::SansSerif)), QStringList());
 
     const auto *image = dynamic_cast<const Picture *>(window->Image1);
     QVERIFY(image);
@@ -326,6 +326,7 @@ void TestWindow::textsFit()
         QVERIFY(!window->Text5->text().isEmpty());
     }
     QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
+    QCOMPARE(testsupport::buttonsOffTheLook(*window, FamilyFor(look::SansSerif)), QStringList());
     for (const QLineEdit *line : {window->Text4, window->Text5}) {
         const int needed = QFontMetrics(line->font()).horizontalAdvance(line->text());
         QVERIFY2(needed <= textRoom(*line),
