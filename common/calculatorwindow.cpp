@@ -81,6 +81,10 @@ void CalculatorWindow::showPressResult(const PressResult &result,
     }
     Q_ASSERT(qsizetype(outputs.size()) == result->size());
     auto text = result->cbegin();
-    for (QLineEdit *box : outputs)
+    for (QLineEdit *box : outputs) {
         box->setText(*text++);
+        // Written, a text shows its beginning: one longer than its box loses its end from view,
+        // never its leading digits. Qt leaves the caret, and so the view, at the end.
+        box->setCursorPosition(0);
+    }
 }

@@ -31,6 +31,6 @@ protected:
     QWidget *image(const char *name, look::TwipsRect place, const QString &resource);
 
     // Finishes a press: a rejection shows the input-error box and changes no box; otherwise each
-    // text replaces the whole text of its box, in order.
+    // text replaces the whole text of its box, in order, and shows from its start.
     void showPressResult(const PressResult &result, std::initializer_list<QLineEdit *> outputs);
 };

@@ -1,0 +1,150 @@
+// What a press writes is shown from its start in every calculator: a text wider than its box
+// loses its end from view, never its leading digits or words.
+#include "application.h"
+#include "doravel/form1.h"
+#include "korbesk/form1.h"
+#include "lisnoya/form1.h"
+#include "mirtago/mirtago.h"
+#include "pelunda/pelunda.h"
+#include "tesmola/form1.h"
+#include "typing.h"
+#include "vantrel/form1.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using OpenWindow = std::function<std::unique_ptr<FormWindow>()>;
+// Typed texts by box name, in typing order.
+using Typed = QList<std::pair<QString, QString>>;
+
+template <class Window> OpenWindow opener()
+{
+    return [] { return std::make_unique<Window>(); };
+}
+
+// The width that a box gives its text, inside its frame and the text margins.
+int textRoom(const QLineEdit &box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins margins = box.textMargins();
+    // QLineEdit keeps two pixels on either side of its text.
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(OpenWindow)
+
+class WrittenTextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareApplication(*qApp); }
+    void showFromTheirStart_data();
+    void showFromTheirStart();
+};
+
+void WrittenTextsTest::showFromTheirStart_data()
+{
+    QTest::addColumn<OpenWindow>("openWindow");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("button");
+    // Whether some written text is wider than its box, so that the row shows the cut.
+    QTest::addColumn<bool>("overflows");
+
+    const auto two = [](const QString &first, const QString &second) {
+        return Typed{{u"Text1"_s, first}, {u"Text2"_s, second}};
+    };
+    QTest::newRow("Vantrel method 1: answer «1388,8125», a long third line")
+        << opener<vantrel::Form1>() << two(u"1234.5"_s, u"12.5"_s) << u"Command1"_s << true;
+    QTest::newRow("Vantrel method 2")
+        << opener<vantrel::Form1>() << two(u"1234.5"_s, u"12.5"_s) << u"Command2"_s << true;
+    QTest::newRow("Korbesk method 1: answer «114,19125»")
+        << opener<korbesk::Form1>() << two(u"123.45"_s, u"7.5"_s) << u"Command1"_s << true;
+    QTest::newRow("Korbesk method 2")
+        << opener<korbesk::Form1>() << two(u"123.45"_s, u"7.5"_s) << u"Command2"_s << true;
+    QTest::newRow("Mirtago: the second line of 1234 and 17")
+        << opener<mirtago::Form1>() << two(u"1234"_s, u"17"_s) << u"Command1"_s << true;
+    QTest::newRow("Pelunda: long typed numbers")
+        << opener<pelunda::Form1>() << two(u"123456.789"_s, u"12.3456789"_s) << u"Command1"_s
+        << true;
+    QTest::newRow("Doravel: long typed numbers")
+        << opener<doravel::Form1>() << two(u"3.14159265358979323846"_s, u"2.71828182845904523536"_s)
+        << u"Command1"_s << true;
+    QTest::newRow("Tesmola") << opener<tesmola::Form1>()
+                             << Typed{{u"Text1"_s, u"25"_s},
+                                      {u"Text2"_s, u"5"_s},
+                                      {u"Text3"_s, u"10"_s},
+                                      {u"Text4"_s, u"7"_s},
+                                      {u"Text5"_s, u"3"_s}}
+                             << u"Command1"_s << false;
+    QTest::newRow("Lisnoya") << opener<lisnoya::Form1>()
+                             << Typed{{u"Text1"_s, u"30"_s},
+                                      {u"Text2"_s, u"12"_s},
+                                      {u"Text3"_s, u"10"_s},
+                                      {u"Text4"_s, u"8"_s}}
+                             << u"Command1"_s << false;
+}
+
+void WrittenTextsTest::showFromTheirStart()
+{
+    QFETCH(OpenWindow, openWindow);
+    QFETCH(Typed, typed);
+    QFETCH(QString, button);
+    QFETCH(bool, overflows);
+
+    const std::unique_ptr<FormWindow> window = openWindow();
+    window->ShowModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QStringList typedNames;
+    for (const auto &[name, text] : typed) {
+        auto *box = window->findChild<QLineEdit *>(name);
+        QVERIFY(box);
+        testsupport::retype(box, text);
+        typedNames << name;
+    }
+    // Paint once before the press, so that the boxes start from the view a user had.
+    window->grab();
+    auto *pressed = window->findChild<QPushButton *>(button);
+    QVERIFY(pressed);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+
+    bool sawOverflow = false;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (typedNames.contains(box->objectName()) || box->text().isEmpty())
+            continue;
+        const QByteArray what = (box->objectName() + u": "_s + box->text()).toUtf8();
+        QVERIFY2(box->cursorPosition() == 0, what.constData());
+        // A box works out which part of its text it shows when it paints.
+        box->grab();
+        // The caret stands before the first character: that character is the first one drawn.
+        const int left = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        QVERIFY2(box->cursorPositionAt(QPoint(left + 1, box->height() / 2)) == 0, what.constData());
+        if (QFontMetrics(box->font()).horizontalAdvance(box->text()) > textRoom(*box)) {
+            sawOverflow = true;
+            // The end is what is out of view.
+            QVERIFY2(box->cursorPositionAt(QPoint(box->width() - 2, box->height() / 2)) <
+                         box->text().size(),
+                     what.constData());
+        }
+    }
+    QCOMPARE(sawOverflow, overflows);
+}
+
+QTEST_MAIN(WrittenTextsTest)
+#include "tst_writtentexts.moc"
