@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formwindow.h"
-#include "tasks/tasklayout.h"
+#include "tasklayout.h"
 
 #include <QList>
 

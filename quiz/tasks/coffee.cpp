@@ -8,20 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace coffee {
 
-const TaskLayout Layout{
-    .caption = u"Задача №1",
-    .title = u"Задача №1. Ondara кофе.",
-    .label1 = {3360, 480, 4935, 615},
-    .label2 = {240, 1800, 10000, 2000},
-    .label3 = {3120, 4560, 3015, 615},
-    .text1 = {6360, 4560, 1815, 615},
-    .command2 = {8400, 4560, 2175, 615},
-    .image1 = {10680, 1320, 3240, 2640},
-    .buttonCaption = u"Следующее задание",
-    .picture = u":/pictures/kvarnis/coffee.svg",
-    .answerBoxFirst = false,
-};
-
 float DrawWt(float r)
 {
     return float(std::floor(double(r) * 100 + 1));

@@ -1,13 +1,9 @@
 // Task 1: the coffee harvest of four provinces; the pupil finds the kilograms of the fourth.
 #pragma once
 
-#include "tasklayout.h"
-
 #include <QString>
 
 namespace coffee {
-
-extern const TaskLayout Layout;
 
 // Each draw is evaluated exactly in double from the generator's value r; only the whole
 // number that results is held in single precision.

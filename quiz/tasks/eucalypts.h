@@ -1,13 +1,9 @@
 // Task 5: eucalypts reduced by a felling; the pupil finds how many are left.
 #pragma once
 
-#include "tasklayout.h"
-
 #include <QString>
 
 namespace eucalypts {
-
-extern const TaskLayout Layout;
 
 // Exact in double, held in single precision.
 float DrawPc(float r);

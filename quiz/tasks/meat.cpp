@@ -8,20 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace meat {
 
-const TaskLayout Layout{
-    .caption = u"Задача №4",
-    .title = u"Задача №4. Экспорт мяса Ondara. ",
-    .label1 = {3360, 600, 5055, 615},
-    .label2 = {240, 1920, 10005, 1995},
-    .label3 = {3480, 4560, 3015, 615},
-    .text1 = {6720, 4560, 1815, 615},
-    .command2 = {8760, 4560, 1935, 615},
-    .image1 = {10560, 1440, 3360, 2760},
-    .buttonCaption = u"Следующее задание",
-    .picture = u":/pictures/kvarnis/meat.svg",
-    .answerBoxFirst = false,
-};
-
 float DrawPc(float r)
 {
     return float(std::floor(double(r) * 10) + 2);

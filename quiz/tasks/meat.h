@@ -1,13 +1,9 @@
 // Task 4: a half-year's meat export and a planned rise; the pupil finds the whole year's export.
 #pragma once
 
-#include "tasklayout.h"
-
 #include <QString>
 
 namespace meat {
-
-extern const TaskLayout Layout;
 
 // Exact in double, held in single precision: r * 100 + 50 must not be rounded before floor,
 // or the largest r would give Vol 15000.

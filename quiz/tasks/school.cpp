@@ -8,20 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace school {
 
-const TaskLayout Layout{
-    .caption = u"Задача №3",
-    .title = u"Задача №3. Школа при Velmar.",
-    .label1 = {3360, 360, 5055, 615},
-    .label2 = {240, 1680, 10005, 1995},
-    .label3 = {3360, 4320, 3015, 615},
-    .text1 = {6600, 4320, 1815, 615},
-    .command2 = {8640, 4320, 1935, 615},
-    .image1 = {10800, 1440, 2880, 2520},
-    .buttonCaption = u"Следующее задание",
-    .picture = u":/pictures/kvarnis/school.svg",
-    .answerBoxFirst = true,
-};
-
 float DrawCit(float r)
 {
     return float(std::floor(double(r) * 10) + 2);

@@ -1,13 +1,9 @@
 // Task 3: the citizens of Ondara among a school's pupils; the pupil finds their percentage.
 #pragma once
 
-#include "tasklayout.h"
-
 #include <QString>
 
 namespace school {
-
-extern const TaskLayout Layout;
 
 // Cit is drawn (exact in double, held in single precision); Pup is five times it, computed in
 // single precision and drawing nothing.

@@ -1,13 +1,9 @@
 // Task 2: visitors from the Russian Federation as a share of all tourists; the pupil finds all.
 #pragma once
 
-#include "tasklayout.h"
-
 #include <QString>
 
 namespace tourists {
-
-extern const TaskLayout Layout;
 
 // Pc is twice a whole number from 1 to 10; Vs is a fresh whole number from 1 to 10 times the
 // held Pc. Exact in double, held in single precision.
