@@ -2,7 +2,7 @@
 
 #include "form5.h"
 #include "quizrun.h"
-#include "randomsource.h"
+#include "randomgenerator.h"
 #include "tasks/coffee.h"
 
 namespace {

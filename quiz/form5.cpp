@@ -2,7 +2,7 @@
 
 #include "form6.h"
 #include "quizrun.h"
-#include "randomsource.h"
+#include "randomgenerator.h"
 #include "tasks/tourists.h"
 
 namespace {

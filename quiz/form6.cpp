@@ -2,7 +2,7 @@
 
 #include "form7.h"
 #include "quizrun.h"
-#include "randomsource.h"
+#include "randomgenerator.h"
 #include "tasks/school.h"
 
 namespace {

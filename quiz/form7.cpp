@@ -2,7 +2,7 @@
 
 #include "form8.h"
 #include "quizrun.h"
-#include "randomsource.h"
+#include "randomgenerator.h"
 #include "tasks/meat.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "form4.h"
 #include "quizrun.h"
-#include "randomsource.h"
+#include "randomgenerator.h"
 #include "tasks/eucalypts.h"
 
 namespace {

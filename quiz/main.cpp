@@ -1,6 +1,7 @@
 #include "application.h"
 #include "quizrun.h"
-#include "randomsource.h"
+#include "seededgenerator.h"
+#include "systemtimeofday.h"
 
 #include <QApplication>
 

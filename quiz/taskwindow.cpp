@@ -4,8 +4,9 @@
 #include "form1.h"
 #include "numberrules.h"
 #include "quizrun.h"
-#include "randomsource.h"
+#include "randomgenerator.h"
 #include "tasks/answerscoring.h"
+#include "timeofday.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "randomsource.h"
+#include "timeofday.h"
 
 // A clock that reads whatever the test set last.
 class ScriptedClock final : public TimeOfDay

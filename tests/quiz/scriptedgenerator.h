@@ -1,6 +1,6 @@
 #pragma once
 
-#include "randomsource.h"
+#include "randomgenerator.h"
 
 #include <QList>
 #include <QStringList>

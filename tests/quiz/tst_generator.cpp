@@ -1,6 +1,7 @@
 // The clock and the generator that a real run of the quiz uses; every other quiz test scripts
 // them, so only these cases stand between a broken draw and a task with absurd numbers.
-#include "randomsource.h"
+#include "seededgenerator.h"
+#include "systemtimeofday.h"
 
 #include <QList>
 #include <QTest>

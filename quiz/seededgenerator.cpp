@@ -1,13 +1,6 @@
-#include "randomsource.h"
-
-#include <QTime>
+#include "seededgenerator.h"
 
 #include <bit>
-
-float SystemTimeOfDay::secondsSinceMidnight()
-{
-    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-}
 
 void SeededGenerator::reseed(float seed)
 {
