@@ -6,11 +6,13 @@
 // toolkit's own texts (context menus, message box buttons) in Russian.
 void PrepareApplication(QApplication &app);
 
-// Runs a program whose only window is `Window`, shown where the window system places it.
-template <class Window> int RunSingleWindowProgram(QApplication &app)
+// Runs a program whose only window is `Window`, built from `design` where the window is shared by
+// several programs, and shown where the window system places it.
+template <class Window, class... Design>
+int RunSingleWindowProgram(QApplication &app, const Design &...design)
 {
     PrepareApplication(app);
-    Window window;
+    Window window(design...);
     window.ShowModeless();
     return app.exec();
 }

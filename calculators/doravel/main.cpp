@@ -1,9 +1,10 @@
-#include "form1.h"
+#include "design.h"
 
 #include "application.h"
+#include "shared/workedsolution/form1.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return RunSingleWindowProgram<doravel::Form1>(app);
+    return RunSingleWindowProgram<workedsolution::Form1>(app, doravel::Design);
 }

@@ -4,14 +4,14 @@
 #include "calculatorrules.h"
 #include "numberrules.h"
 
+#include <QStringBuilder>
+
 #include <cstdint>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace doravel {
 
-PressResult PercentSolution(const QString &first, const QString &second)
+PressResult PercentSolution(QStringView first, QStringView second, const QLocale &)
 {
     const double Num1 = NumberFromText(first);
     const double Num2 = NumberFromText(second);
@@ -25,12 +25,12 @@ PressResult PercentSolution(const QString &first, const QString &second)
         return std::nullopt;
 
     const QString ratio = FractionTextFromNumber(Ratio);
-    const QString percent = TextFromNumber(*Perc) + u"%"_s;
+    const QString percent = TextFromNumber(*Perc) % u"%";
     return QStringList{
         percent,
-        u"Найдем отношение "_s + first + u" к "_s + second + u" : "_s + TextFromNumber(Num1) +
-            u" :"_s + TextFromNumber(Num2) + u" = "_s + ratio,
-        u"Умножим результат на 100: "_s + ratio + u" * 100% = "_s + percent,
+        u"Найдем отношение " % first % u" к " % second % u" : " % TextFromNumber(Num1) % u" :" %
+            TextFromNumber(Num2) % u" = " % ratio,
+        u"Умножим результат на 100: " % ratio % u" * 100% = " % percent,
     };
 }
 

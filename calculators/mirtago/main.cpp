@@ -1,8 +1,10 @@
+#include "design.h"
+
 #include "application.h"
-#include "mirtago.h"
+#include "shared/workedsolution/form1.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return RunSingleWindowProgram<mirtago::Form1>(app);
+    return RunSingleWindowProgram<workedsolution::Form1>(app, mirtago::Design);
 }

@@ -1,8 +1,10 @@
+#include "design.h"
+
 #include "application.h"
-#include "pelunda.h"
+#include "shared/workedsolution/form1.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return RunSingleWindowProgram<pelunda::Form1>(app);
+    return RunSingleWindowProgram<workedsolution::Form1>(app, pelunda::Design);
 }

@@ -1,11 +1,12 @@
 // What a press writes is shown from its start in every calculator: a text wider than its box
 // loses its end from view, never its leading digits or words.
 #include "application.h"
-#include "doravel/form1.h"
+#include "doravel/design.h"
 #include "korbesk/form1.h"
 #include "lisnoya/form1.h"
-#include "mirtago/mirtago.h"
-#include "pelunda/pelunda.h"
+#include "mirtago/design.h"
+#include "pelunda/design.h"
+#include "shared/workedsolution/form1.h"
 #include "tesmola/form1.h"
 #include "typing.h"
 #include "vantrel/form1.h"
@@ -28,9 +29,11 @@ using OpenWindow = std::function<std::unique_ptr<FormWindow>()>;
 // Typed texts by box name, in typing order.
 using Typed = QList<std::pair<QString, QString>>;
 
-template <class Window> OpenWindow opener()
+// A window as its program's main() builds it: a shared window from the program's design, or the
+// program's own window.
+template <class Window, const auto &...design> OpenWindow opener()
 {
-    return [] { return std::make_unique<Window>(); };
+    return [] { return std::make_unique<Window>(design...); };
 }
 
 // The width that a box gives its text, inside its frame and the text margins.
@@ -79,13 +82,14 @@ void WrittenTextsTest::showFromTheirStart_data()
     QTest::newRow("Korbesk method 2")
         << opener<korbesk::Form1>() << two(u"123.45"_s, u"7.5"_s) << u"Command2"_s << true;
     QTest::newRow("Mirtago: the second line of 1234 and 17")
-        << opener<mirtago::Form1>() << two(u"1234"_s, u"17"_s) << u"Command1"_s << true;
-    QTest::newRow("Pelunda: long typed numbers")
-        << opener<pelunda::Form1>() << two(u"123456.789"_s, u"12.3456789"_s) << u"Command1"_s
-        << true;
-    QTest::newRow("Doravel: long typed numbers")
-        << opener<doravel::Form1>() << two(u"3.14159265358979323846"_s, u"2.71828182845904523536"_s)
+        << opener<workedsolution::Form1, mirtago::Design>() << two(u"1234"_s, u"17"_s)
         << u"Command1"_s << true;
+    QTest::newRow("Pelunda: long typed numbers")
+        << opener<workedsolution::Form1, pelunda::Design>() << two(u"123456.789"_s, u"12.3456789"_s)
+        << u"Command1"_s << true;
+    QTest::newRow("Doravel: long typed numbers")
+        << opener<workedsolution::Form1, doravel::Design>()
+        << two(u"3.14159265358979323846"_s, u"2.71828182845904523536"_s) << u"Command1"_s << true;
     QTest::newRow("Tesmola") << opener<tesmola::Form1>()
                              << Typed{{u"Text1"_s, u"25"_s},
                                       {u"Text2"_s, u"5"_s},

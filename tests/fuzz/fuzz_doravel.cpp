@@ -45,12 +45,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+// Selector: bits 1-2 the regional format, which none of Doravel's texts follows.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const fuzzing::Press press = fuzzing::press(data, size, 2);
+    const QLocale locale = fuzzing::locale(press.selector >> 1);
     const QString &T1 = press.texts[0];
     const QString &T2 = press.texts[1];
-    fuzzing::checkPress("Doravel", doravel::PercentSolution(T1, T2), expectedTexts(T1, T2),
+    fuzzing::checkPress("Doravel", doravel::PercentSolution(T1, T2, locale), expectedTexts(T1, T2),
                         press.texts);
     return 0;
 }

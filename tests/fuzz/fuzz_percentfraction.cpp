@@ -4,10 +4,9 @@
 #include "fuzzing.h"
 
 #include "calculatorrules.h"
-#include "mirtago/mirtago.h"
+#include "mirtago/division.h"
 #include "numberrules.h"
-#include "pelunda/pelunda.h"
-#include "percentfraction/solve.h"
+#include "pelunda/multiplication.h"
 
 #include <cmath>
 
@@ -57,9 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QLocale locale = fuzzing::locale(press.selector >> 2);
     const QString &T1 = press.texts[0];
     const QString &T2 = press.texts[1];
-    const auto &variant = mirtago ? mirtago::Mirtago : pelunda::Pelunda;
-    fuzzing::checkPress(mirtago ? "Mirtago" : "Pelunda",
-                        percentfraction::Solve(variant.solution, T1, T2, locale),
+    const TwoNumberPress solve = mirtago ? mirtago::Solve : pelunda::Solve;
+    fuzzing::checkPress(mirtago ? "Mirtago" : "Pelunda", solve(T1, T2, locale),
                         expectedTexts(mirtago, T1, T2, locale), press.texts);
     return 0;
 }

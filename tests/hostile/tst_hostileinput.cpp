@@ -2,11 +2,12 @@
 // eight programs. A calculator either rejects the press with its error box and changes no box, or
 // writes finite numbers only and repeats every typed text whole; the quiz registers any text that
 // is not empty, scores nonsense as wrong and shows the pupil's texts whole on its results window.
-#include "doravel/form1.h"
+#include "doravel/design.h"
 #include "korbesk/form1.h"
 #include "lisnoya/form1.h"
-#include "mirtago/mirtago.h"
-#include "pelunda/pelunda.h"
+#include "mirtago/design.h"
+#include "pelunda/design.h"
+#include "shared/workedsolution/form1.h"
 #include "tesmola/form1.h"
 #include "vantrel/form1.h"
 
@@ -173,9 +174,11 @@ struct Calculator
     QMap<QString, QStringList> repeats;
 };
 
-template <class Window> std::unique_ptr<CalculatorWindow> openWindow()
+// A window as its program's main() builds it: a shared window from the program's design, or the
+// program's own window.
+template <class Window, const auto &...design> std::unique_ptr<CalculatorWindow> openWindow()
 {
-    return std::make_unique<Window>();
+    return std::make_unique<Window>(design...);
 }
 
 const QMap<QString, QStringList> fractionRepeats{{u"Command1/Text2"_s, {u"Text4"_s, u"Text4"_s}}};
@@ -191,14 +194,16 @@ Calculator calculator(const QString &program)
     const QStringList fractionOutputs{u"Text3"_s, u"Text4"_s, u"Text5"_s};
     const QStringList changeOutputs{u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s};
     if (program == u"Doravel")
-        return {openWindow<doravel::Form1>,
+        return {openWindow<workedsolution::Form1, doravel::Design>,
                 {{u"Text1"_s, u"1"_s}, {u"Text2"_s, u"4"_s}},
                 fractionOutputs,
                 {{u"Command1/Text1"_s, {u"Text4"_s}}, {u"Command1/Text2"_s, {u"Text4"_s}}}};
     if (program == u"Mirtago")
-        return {openWindow<mirtago::Form1>, twoNumbers, fractionOutputs, fractionRepeats};
+        return {openWindow<workedsolution::Form1, mirtago::Design>, twoNumbers, fractionOutputs,
+                fractionRepeats};
     if (program == u"Pelunda")
-        return {openWindow<pelunda::Form1>, twoNumbers, fractionOutputs, fractionRepeats};
+        return {openWindow<workedsolution::Form1, pelunda::Design>, twoNumbers, fractionOutputs,
+                fractionRepeats};
     if (program == u"Vantrel")
         return {openWindow<vantrel::Form1>, twoNumbers, changeOutputs, changeRepeats};
     if (program == u"Korbesk")

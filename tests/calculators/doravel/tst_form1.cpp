@@ -1,6 +1,7 @@
-#include "doravel/form1.h"
+#include "doravel/design.h"
 #include "fonts.h"
 #include "look.h"
+#include "shared/workedsolution/form1.h"
 
 #include "application.h"
 #include "lookchecks.h"
@@ -26,7 +27,7 @@ using BoxTexts = QMap<QString, QString>;
 
 namespace {
 
-void press(doravel::Form1 &window, const QString &first, const QString &second)
+void press(workedsolution::Form1 &window, const QString &first, const QString &second)
 {
     retype(window.Text1, first);
     retype(window.Text2, second);
@@ -70,7 +71,7 @@ void DoravelWindowTest::initTestCase()
 
 void DoravelWindowTest::workedExample()
 {
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     window.ShowModeless();
     press(window, u"1"_s, u"4"_s);
 
@@ -104,7 +105,7 @@ void DoravelWindowTest::rejects()
     QFETCH(QString, first);
     QFETCH(QString, second);
 
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     window.ShowModeless();
     if (afterValidPress) {
         press(window, u"3"_s, u"2"_s);
@@ -140,7 +141,7 @@ void DoravelWindowTest::repeatsTypedTexts()
     QFETCH(QString, second);
     QFETCH(QString, ratioLine);
 
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     window.ShowModeless();
     press(window, first, second);
 
@@ -164,7 +165,7 @@ void DoravelWindowTest::textsFit()
     QFETCH(QString, first);
     QFETCH(QString, second);
 
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     window.ShowModeless();
     QCOMPARE(testsupport::textsThatDoNotFit(window), QStringList());
     QCOMPARE(testsupport::buttonsOffTheLook(window, FamilyFor(look::SansSerif)), QStringList());
@@ -182,7 +183,7 @@ void DoravelWindowTest::textsFit()
 
 void DoravelWindowTest::tabOrderAndFocus()
 {
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     window.ShowModeless();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -232,7 +233,7 @@ void DoravelWindowTest::rolesLook()
     QFETCH(qreal, points);
     QFETCH(int, weight);
 
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     const auto *widget = window.findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(widget->palette().color(textRole), textColour);
@@ -245,7 +246,7 @@ void DoravelWindowTest::rolesLook()
 void DoravelWindowTest::yellowBackgrounds()
 {
     const QColor yellow(255, 255, 192);
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     QCOMPARE(window.palette().color(QPalette::Window), yellow);
     QVERIFY(window.autoFillBackground());
     QVERIFY(!window.Label6->autoFillBackground());
@@ -258,7 +259,7 @@ void DoravelWindowTest::yellowBackgrounds()
 
 void DoravelWindowTest::fixedClientSize()
 {
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     window.ShowModeless();
     // 8100 x 4620 twips at 15 twips a pixel.
     QCOMPARE(window.size(), QSize(540, 308));
@@ -268,7 +269,7 @@ void DoravelWindowTest::fixedClientSize()
 
 void DoravelWindowTest::picture()
 {
-    doravel::Form1 window;
+    workedsolution::Form1 window(doravel::Design);
     const auto *image = dynamic_cast<const Picture *>(window.Image1);
     QVERIFY(image);
     QVERIFY(QFile::exists(image->resource()));

@@ -6,6 +6,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Doravel writes a whole percent and the point in its lines, never the regional format: pressed
+// under a decimal-comma locale, its texts are those of any other.
+const QLocale commaLocale(QLocale::Russian, QLocale::Russia);
+
+} // namespace
+
 class PercentSolutionTest : public QObject
 {
     Q_OBJECT
@@ -95,7 +103,7 @@ void PercentSolutionTest::writesAnswerAndSolution()
     QFETCH(QString, second);
     QFETCH(QStringList, texts);
 
-    const PressResult result = doravel::PercentSolution(first, second);
+    const PressResult result = doravel::PercentSolution(first, second, commaLocale);
     QVERIFY(result);
     QCOMPARE(*result, texts);
 }
@@ -132,7 +140,7 @@ void PercentSolutionTest::rejects()
     QFETCH(QString, first);
     QFETCH(QString, second);
 
-    const PressResult result = doravel::PercentSolution(first, second);
+    const PressResult result = doravel::PercentSolution(first, second, commaLocale);
     QVERIFY2(!result, qPrintable(result.value_or(QStringList()).join(u" | ")));
 }
 

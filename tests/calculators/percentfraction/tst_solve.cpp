@@ -1,15 +1,15 @@
-#include "mirtago/mirtago.h"
-#include "pelunda/pelunda.h"
-#include "percentfraction/solve.h"
+#include "mirtago/division.h"
+#include "pelunda/multiplication.h"
+#include "shared/percentfraction/solve.h"
 
 #include "numbertexts.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using percentfraction::Variant;
+using percentfraction::Solution;
 
-Q_DECLARE_METATYPE(const Variant *)
+Q_DECLARE_METATYPE(const Solution *)
 
 namespace {
 
@@ -33,14 +33,14 @@ private slots:
 
 void TestSolve::writesAnswerAndLines_data()
 {
-    QTest::addColumn<const Variant *>("variant");
+    QTest::addColumn<const Solution *>("solution");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("line2");
 
-    const Variant *m = &mirtago::Mirtago;
+    const Solution *m = &mirtago::Division;
     const QString m25 = u"Превратим 25% в десятичную дробь: 25 : 100 = 0.25"_s;
     const QString m50 = u"Превратим 50% в десятичную дробь: 50 : 100 = 0.5"_s;
     QTest::newRow("Mirtago worked example")
@@ -95,7 +95,7 @@ void TestSolve::writesAnswerAndLines_data()
         << u"Превратим 100% в десятичную дробь: 100 : 100 =  1"_s
         << u"Разделим число 1E+306 на получившуюся дробь:  1E+306 :  1 =  1E+306"_s;
 
-    const Variant *p = &pelunda::Pelunda;
+    const Solution *p = &pelunda::Multiplication;
     const QString p25 = u"Переведём 25% в десятичную дробь: 25 : 100 = 0.25"_s;
     const QString p125 = u"Переведём 12.5% в десятичную дробь: 12.5 : 100 = 0.125"_s;
     QTest::newRow("Pelunda worked example")
@@ -160,29 +160,28 @@ void TestSolve::writesAnswerAndLines_data()
 
 void TestSolve::writesAnswerAndLines()
 {
-    QFETCH(const Variant *, variant);
+    QFETCH(const Solution *, solution);
     QFETCH(QString, number);
     QFETCH(QString, percent);
     QFETCH(QString, answer);
     QFETCH(QString, line1);
     QFETCH(QString, line2);
 
-    const PressResult texts =
-        percentfraction::Solve(variant->solution, number, percent, pointLocale);
+    const PressResult texts = percentfraction::Solve(*solution, number, percent, pointLocale);
     QVERIFY(texts);
     QCOMPARE(*texts, QStringList({answer, line1, line2}));
 }
 
 void TestSolve::rejects_data()
 {
-    QTest::addColumn<const Variant *>("variant");
+    QTest::addColumn<const Solution *>("solution");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("percent");
 
-    for (const Variant *variant : {&mirtago::Mirtago, &pelunda::Pelunda}) {
-        const QString name = QString::fromUtf16(variant->caption);
+    for (const auto &[name, solution] : {std::pair{"Mirtago", &mirtago::Division},
+                                         std::pair{"Pelunda", &pelunda::Multiplication}}) {
         const auto row = [&](const char *what) -> QTestData & {
-            return QTest::newRow(qPrintable(name + u' ' + QLatin1StringView(what))) << variant;
+            return QTest::addRow("%s %s", name, what) << solution;
         };
         row("empty number") << QString() << u"25"_s;
         row("number 0") << u"0"_s << u"25"_s;
@@ -198,13 +197,13 @@ void TestSolve::rejects_data()
             << u"-"_s + testsupport::powerOfTen(400) << u"25"_s;
         row("percentage beyond the double range") << u"80"_s << testsupport::powerOfTen(400);
     }
-    const Variant *m = &mirtago::Mirtago;
+    const Solution *m = &mirtago::Division;
     QTest::newRow("Mirtago fraction underflows to 0")
         << m << u"200"_s << testsupport::tinyFraction(321);
     QTest::newRow("Mirtago quotient overflows") << m << testsupport::powerOfTen(306) << u"0.01"_s;
     QTest::newRow("Mirtago negative quotient overflows")
         << m << u"-"_s + testsupport::powerOfTen(306) << u"0.01"_s;
-    const Variant *p = &pelunda::Pelunda;
+    const Solution *p = &pelunda::Multiplication;
     QTest::newRow("Pelunda product overflows")
         << p << testsupport::powerOfTen(200) << testsupport::powerOfTen(200);
     QTest::newRow("Pelunda negative product overflows")
@@ -213,18 +212,17 @@ void TestSolve::rejects_data()
 
 void TestSolve::rejects()
 {
-    QFETCH(const Variant *, variant);
+    QFETCH(const Solution *, solution);
     QFETCH(QString, number);
     QFETCH(QString, percent);
 
-    const PressResult texts =
-        percentfraction::Solve(variant->solution, number, percent, pointLocale);
+    const PressResult texts = percentfraction::Solve(*solution, number, percent, pointLocale);
     QVERIFY2(!texts, qPrintable(texts.value_or(QStringList()).join(u" | ")));
 }
 
 void TestSolve::answerFollowsLocale_data()
 {
-    QTest::addColumn<const Variant *>("variant");
+    QTest::addColumn<const Solution *>("solution");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QLocale>("locale");
@@ -232,8 +230,8 @@ void TestSolve::answerFollowsLocale_data()
 
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const Variant *m = &mirtago::Mirtago;
-    const Variant *p = &pelunda::Pelunda;
+    const Solution *m = &mirtago::Division;
+    const Solution *p = &pelunda::Multiplication;
     QTest::newRow("Pelunda hundredths, ru") << p << u"50"_s << u"12.5"_s << russian << u"6,25"_s;
     QTest::newRow("Pelunda hundredths, en") << p << u"50"_s << u"12.5"_s << english << u"6.25"_s;
     QTest::newRow("Pelunda negative below 1, ru")
@@ -246,15 +244,14 @@ void TestSolve::answerFollowsLocale_data()
 
 void TestSolve::answerFollowsLocale()
 {
-    QFETCH(const Variant *, variant);
+    QFETCH(const Solution *, solution);
     QFETCH(QString, number);
     QFETCH(QString, percent);
     QFETCH(QLocale, locale);
     QFETCH(QString, answer);
 
-    const PressResult regional = percentfraction::Solve(variant->solution, number, percent, locale);
-    const PressResult withPoint =
-        percentfraction::Solve(variant->solution, number, percent, pointLocale);
+    const PressResult regional = percentfraction::Solve(*solution, number, percent, locale);
+    const PressResult withPoint = percentfraction::Solve(*solution, number, percent, pointLocale);
     QVERIFY(regional && withPoint);
     QCOMPARE(regional->first(), answer);
     QCOMPARE(regional->mid(1), withPoint->mid(1));

@@ -2,10 +2,11 @@
 #include "fonts.h"
 #include "look.h"
 #include "lookchecks.h"
-#include "mirtago/mirtago.h"
+#include "mirtago/design.h"
 #include "modalwatcher.h"
-#include "pelunda/pelunda.h"
+#include "pelunda/design.h"
 #include "picture.h"
+#include "shared/workedsolution/form1.h"
 #include "typing.h"
 
 #include <QFile>
@@ -25,13 +26,13 @@ using testsupport::retype;
 
 namespace {
 
-using Window = std::unique_ptr<percentfraction::Form1>;
+using Window = std::unique_ptr<workedsolution::Form1>;
 using OpenWindow = Window (*)();
 
-// Each program's own window class, as its main() opens it.
-template <class Form1> Window open()
+// Each program's window, built from its design as its main() builds it.
+template <const workedsolution::Design &design> Window open()
 {
-    auto window = std::make_unique<Form1>();
+    auto window = std::make_unique<workedsolution::Form1>(design);
     window->ShowModeless();
     return window;
 }
@@ -41,8 +42,8 @@ void addProgramColumn()
     QTest::addColumn<OpenWindow>("openWindow");
 }
 
-constexpr OpenWindow Mirtago = open<mirtago::Form1>;
-constexpr OpenWindow Pelunda = open<pelunda::Form1>;
+constexpr OpenWindow Mirtago = open<mirtago::Design>;
+constexpr OpenWindow Pelunda = open<pelunda::Design>;
 
 void addProgramRows()
 {
@@ -51,7 +52,7 @@ void addProgramRows()
     QTest::newRow("Pelunda") << Pelunda;
 }
 
-void press(percentfraction::Form1 &window, const QString &number, const QString &percent)
+void press(workedsolution::Form1 &window, const QString &number, const QString &percent)
 {
     retype(window.Text1, number);
     retype(window.Text2, percent);

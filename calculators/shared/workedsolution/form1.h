@@ -10,7 +10,7 @@ class QPushButton;
 namespace workedsolution {
 
 // The window of a calculator that reads two numbers and, on "Решение", writes the answer and a
-// worked solution of two lines. Each calculator gives its design and its press.
+// worked solution of two lines: Doravel's, Mirtago's and Pelunda's, each built from its design.
 class Form1 : public CalculatorWindow
 {
 public:
@@ -28,12 +28,10 @@ public:
     QLineEdit *const Text5;
     QWidget *const Image1;
 
-protected:
-    // The texts of Text3, Text4 and Text5 for the two typed texts, or a rejection.
-    virtual PressResult Press(const QString &first, const QString &second) const = 0;
-
 private:
     void Command1_Click();
+
+    const TwoNumberPress press;
 };
 
 } // namespace workedsolution

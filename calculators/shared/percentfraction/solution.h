@@ -1,5 +1,5 @@
 // What sets Mirtago and Pelunda apart. Both turn a percentage into a decimal fraction and then
-// apply it to a number in a window of the same design; everything else is shared.
+// apply it to a number; everything else of their worked solution is shared.
 #pragma once
 
 #include <QString>
@@ -21,15 +21,6 @@ struct Solution
     const char16_t *operatorText;
     // How the second line writes the result at its end.
     QString (*writeResult)(double result);
-};
-
-struct Variant
-{
-    const char16_t *caption;
-    const char16_t *heading;
-    // An SVG resource of the suite's pictures.
-    const char16_t *picture;
-    Solution solution;
 };
 
 } // namespace percentfraction

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pressresult.h"
-#include "variant.h"
+#include "solution.h"
 
 #include <QLocale>
 #include <QStringView>
