@@ -69,6 +69,8 @@ private slots:
     void nearbySeedsStartDifferentSequences_data();
     void nearbySeedsStartDifferentSequences();
     void clockReadsSecondsSinceMidnight();
+    void clockConvertsMilliseconds_data();
+    void clockConvertsMilliseconds();
 };
 
 void GeneratorTest::valuesAreWholeStepsBelowOne_data()
@@ -181,6 +183,34 @@ void GeneratorTest::clockReadsSecondsSinceMidnight()
     }
     // Whole seconds only would seed every run started within one second alike.
     QVERIFY(sawFraction);
+}
+
+void GeneratorTest::clockConvertsMilliseconds_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<float>("seconds");
+
+    const float lastMoment = nextBelow(86400.0f);
+    QTest::newRow("midnight") << 0 << 0.0f;
+    QTest::newRow("a millisecond after midnight") << 1 << 0.001f;
+    QTest::newRow("noon and a half second") << 43200500 << 43200.5f;
+    QTest::newRow("a second before midnight") << 86399000 << 86399.0f;
+    QTest::newRow("four milliseconds before midnight") << 86399996 << lastMoment;
+    QTest::newRow("three milliseconds before midnight") << 86399997 << lastMoment;
+    QTest::newRow("the last millisecond of the day") << 86399999 << lastMoment;
+}
+
+void GeneratorTest::clockConvertsMilliseconds()
+{
+    QFETCH(int, ms);
+    QFETCH(float, seconds);
+    const float read = SecondsFromMilliseconds(ms);
+    // Exactly: QCOMPARE would take 86400 for the float just below it.
+    QVERIFY2(read == seconds, qPrintable(QStringLiteral("%1 ms read as %2 s, not %3 s")
+                                             .arg(ms)
+                                             .arg(double(read), 0, 'f', 7)
+                                             .arg(double(seconds), 0, 'f', 7)));
+    QVERIFY(read < 86400.0f);
 }
 
 QTEST_APPLESS_MAIN(GeneratorTest)
