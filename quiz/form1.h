@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formwindow.h"
+#include "quizwindow.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,7 +14,7 @@ class QuizRun;
 
 // Registration: the pupil's surname, first name and class. It holds them, and the count of
 // correct answers, for the whole run.
-class Form1 final : public FormWindow
+class Form1 final : public QuizWindow
 {
 public:
     explicit Form1(QuizRun &run);

@@ -1,6 +1,5 @@
 #include "form3.h"
 
-#include "controls.h"
 #include "form1.h"
 #include "quizrun.h"
 
@@ -8,13 +7,10 @@
 #include <QPushButton>
 
 Form3::Form3(QuizRun &run)
-    : FormWindow(QStringLiteral("Ошибка регистрации"), {4680, 3090}, Placement::CentredOnScreen),
-      Label1(controls::addLabel(this, "Label1", {360, 240, 3975, 975},
-                                QStringLiteral("Заполните все поля при регистрации!"),
-                                {look::ComicSans, 18}, look::Red, Qt::AlignHCenter)),
-      Command1(controls::addButton(this, "Command1", {1320, 2040, 1935, 615},
-                                   QStringLiteral("Регистрация"))),
-      run(run)
+    : QuizWindow(QStringLiteral("Ошибка регистрации"), {4680, 3090}),
+      Label1(message("Label1", {360, 240, 3975, 975},
+                     QStringLiteral("Заполните все поля при регистрации!"))),
+      Command1(button("Command1", {1320, 2040, 1935, 615}, QStringLiteral("Регистрация"))), run(run)
 {
     setObjectName(QStringLiteral("Form3"));
     setTabStops({Command1});

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "formwindow.h"
+#include "quizwindow.h"
 
 class QLabel;
 class QPushButton;
 class QuizRun;
 
 // Registration error: asks the pupil to fill in every field and leads back to registration.
-class Form3 final : public FormWindow
+class Form3 final : public QuizWindow
 {
 public:
     explicit Form3(QuizRun &run);

@@ -1,6 +1,5 @@
 #include "form4.h"
 
-#include "controls.h"
 #include "form1.h"
 #include "form2.h"
 #include "form5.h"
@@ -12,25 +11,14 @@
 
 #include <QLabel>
 
-namespace {
-
-const look::FontSpec LineFont{look::ComicSans, 18};
-
-} // namespace
-
 Form4::Form4(QuizRun &run)
-    : FormWindow(QStringLiteral("Результат"), {14085, 5595}, Placement::CentredOnScreen),
-      Label3(controls::addLabel(this, "Label3", {2160, 360, 5535, 615},
-                                QStringLiteral("Подводим итоги"), {look::ComicSans, 24}, look::Blue,
-                                Qt::AlignHCenter)),
-      Label1(controls::addLabel(this, "Label1", {720, 1440, 8175, 855}, QString(), LineFont,
-                                look::Red, Qt::AlignLeft)),
-      Label2(controls::addLabel(this, "Label2", {720, 2640, 8055, 855}, QString(), LineFont,
-                                look::Red, Qt::AlignLeft)),
-      Label4(controls::addLabel(this, "Label4", {720, 3840, 8055, 855}, QString(), LineFont,
-                                look::Red, Qt::AlignLeft)),
-      Picture1(controls::addPicture(this, "Picture1", {9240, 600, 4065, 4320},
-                                    QStringLiteral(":/pictures/kvarnis/registration.svg"))),
+    : QuizWindow(QStringLiteral("Результат"), ClientArea),
+      Label3(resultsHeading("Label3", {2160, 360, 5535, 615}, QStringLiteral("Подводим итоги"))),
+      Label1(resultLine("Label1", {720, 1440, 8175, 855})),
+      Label2(resultLine("Label2", {720, 2640, 8055, 855})),
+      Label4(resultLine("Label4", {720, 3840, 8055, 855})),
+      Picture1(picture("Picture1", {9240, 600, 4065, 4320},
+                       QStringLiteral(":/pictures/kvarnis/registration.svg"))),
       run(run)
 {
     setObjectName(QStringLiteral("Form4"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "formwindow.h"
+#include "quizwindow.h"
 
 class QLabel;
 class QuizRun;
 
 // Results: who took the quiz, how many answers were right, and which tasks were solved.
-class Form4 final : public FormWindow
+class Form4 final : public QuizWindow
 {
 public:
     explicit Form4(QuizRun &run);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formwindow.h"
+#include "quizwindow.h"
 #include "tasklayout.h"
 
 #include <QList>
@@ -16,7 +16,7 @@ class RandomGenerator;
 // The frame of the five task windows. Its Load seeds the generator from the clock, lets the task
 // draw and writes the task text; its button scores the typed answer, silently, and moves on.
 // Each task window adds its drawn values, its flag and its next window.
-class TaskWindow : public FormWindow
+class TaskWindow : public QuizWindow
 {
 public:
     QLabel *const Label1;
