@@ -2,8 +2,9 @@
 
 #include "form6.h"
 #include "quizrun.h"
-#include "randomgenerator.h"
 #include "tasks/tourists.h"
+
+#include <memory>
 
 namespace {
 
@@ -23,23 +24,7 @@ const TaskLayout Layout{
 
 } // namespace
 
-Form5::Form5(QuizRun &run) : TaskWindow("Form5", Layout, run) {}
-
-void Form5::DrawValues(RandomGenerator &random)
-{
-    Pc = tourists::DrawPc(random.next());
-    Vs = tourists::DrawVs(random.next(), Pc);
-}
-
-QString Form5::TaskText() const
-{
-    return tourists::TaskText(Pc, Vs);
-}
-
-float Form5::AnswerFormula() const
-{
-    return tourists::AnswerFormula(Pc, Vs);
-}
+Form5::Form5(QuizRun &run) : TaskWindow("Form5", Layout, std::make_unique<tourists::Task>(), run) {}
 
 void Form5::ShowNextWindow()
 {

@@ -2,8 +2,9 @@
 
 #include "form7.h"
 #include "quizrun.h"
-#include "randomgenerator.h"
 #include "tasks/school.h"
+
+#include <memory>
 
 namespace {
 
@@ -23,23 +24,7 @@ const TaskLayout Layout{
 
 } // namespace
 
-Form6::Form6(QuizRun &run) : TaskWindow("Form6", Layout, run) {}
-
-void Form6::DrawValues(RandomGenerator &random)
-{
-    Cit = school::DrawCit(random.next());
-    Pup = school::PupFromCit(Cit);
-}
-
-QString Form6::TaskText() const
-{
-    return school::TaskText(Cit, Pup);
-}
-
-float Form6::AnswerFormula() const
-{
-    return school::AnswerFormula(Cit, Pup);
-}
+Form6::Form6(QuizRun &run) : TaskWindow("Form6", Layout, std::make_unique<school::Task>(), run) {}
 
 void Form6::ShowNextWindow()
 {

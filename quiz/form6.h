@@ -10,16 +10,7 @@ public:
 
     std::uint8_t Flag3 = 0;
 
-    QList<float> drawnValues() const override { return {Cit, Pup}; }
-
 protected:
-    void DrawValues(RandomGenerator &random) override;
-    QString TaskText() const override;
-    float AnswerFormula() const override;
     std::uint8_t &Flag() override { return Flag3; }
     void ShowNextWindow() override;
-
-private:
-    float Cit = 0;
-    float Pup = 0;
 };

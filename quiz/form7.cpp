@@ -2,8 +2,9 @@
 
 #include "form8.h"
 #include "quizrun.h"
-#include "randomgenerator.h"
 #include "tasks/meat.h"
+
+#include <memory>
 
 namespace {
 
@@ -23,23 +24,7 @@ const TaskLayout Layout{
 
 } // namespace
 
-Form7::Form7(QuizRun &run) : TaskWindow("Form7", Layout, run) {}
-
-void Form7::DrawValues(RandomGenerator &random)
-{
-    Pc = meat::DrawPc(random.next());
-    Vol = meat::DrawVol(random.next());
-}
-
-QString Form7::TaskText() const
-{
-    return meat::TaskText(Pc, Vol);
-}
-
-float Form7::AnswerFormula() const
-{
-    return meat::AnswerFormula(Pc, Vol);
-}
+Form7::Form7(QuizRun &run) : TaskWindow("Form7", Layout, std::make_unique<meat::Task>(), run) {}
 
 void Form7::ShowNextWindow()
 {

@@ -2,8 +2,9 @@
 
 #include "form4.h"
 #include "quizrun.h"
-#include "randomgenerator.h"
 #include "tasks/eucalypts.h"
+
+#include <memory>
 
 namespace {
 
@@ -23,23 +24,8 @@ const TaskLayout Layout{
 
 } // namespace
 
-Form8::Form8(QuizRun &run) : TaskWindow("Form8", Layout, run) {}
-
-void Form8::DrawValues(RandomGenerator &random)
-{
-    Pc = eucalypts::DrawPc(random.next());
-    Tr = eucalypts::DrawTr(random.next());
-}
-
-QString Form8::TaskText() const
-{
-    return eucalypts::TaskText(Pc, Tr);
-}
-
-float Form8::AnswerFormula() const
-{
-    return eucalypts::AnswerFormula(Pc, Tr);
-}
+Form8::Form8(QuizRun &run) : TaskWindow("Form8", Layout, std::make_unique<eucalypts::Task>(), run)
+{}
 
 void Form8::ShowNextWindow()
 {

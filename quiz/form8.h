@@ -10,16 +10,7 @@ public:
 
     std::uint8_t Flag5 = 0;
 
-    QList<float> drawnValues() const override { return {Pc, Tr}; }
-
 protected:
-    void DrawValues(RandomGenerator &random) override;
-    QString TaskText() const override;
-    float AnswerFormula() const override;
     std::uint8_t &Flag() override { return Flag5; }
     void ShowNextWindow() override;
-
-private:
-    float Pc = 0;
-    float Tr = 0;
 };

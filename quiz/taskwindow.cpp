@@ -11,14 +11,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TaskWindow::TaskWindow(const char *name, const TaskLayout &layout, QuizRun &run)
+#include <utility>
+
+TaskWindow::TaskWindow(const char *name, const TaskLayout &layout, std::unique_ptr<QuizTask> task,
+                       QuizRun &run)
     : QuizWindow(QString::fromUtf16(layout.caption), ClientArea),
       Label1(taskTitle("Label1", layout.label1, QString::fromUtf16(layout.title))),
       Label2(taskText("Label2", layout.label2)),
       Label3(prompt("Label3", layout.label3, QStringLiteral("Поле ввода ответа"))),
       Text1(answerBox("Text1", layout.text1)),
       Command2(button("Command2", layout.command2, QString::fromUtf16(layout.buttonCaption))),
-      Image1(picture("Image1", layout.image1, QString::fromUtf16(layout.picture))), run(run)
+      Image1(picture("Image1", layout.image1, QString::fromUtf16(layout.picture))), run(run),
+      task(std::move(task))
 {
     setObjectName(QLatin1StringView(name));
     if (layout.answerBoxFirst)
@@ -32,14 +36,14 @@ void TaskWindow::Load()
 {
     RandomGenerator &random = run.random();
     random.reseed(run.clock().secondsSinceMidnight());
-    DrawValues(random);
-    Label2->setText(TaskText());
+    task->DrawValues(random);
+    Label2->setText(task->TaskText());
 }
 
 void TaskWindow::Command2_Click()
 {
     Flag() = 0;
-    Answer = Int32HalfEven(AnswerFormula());
+    Answer = Int32HalfEven(task->AnswerFormula());
     if (IsRightAnswer(Text1->text(), Answer)) {
         run.form1().N += 1;
         Flag() = 1;

@@ -1,6 +1,7 @@
 #include "coffee.h"
 
 #include "numberrules.h"
+#include "randomgenerator.h"
 
 #include <cmath>
 
@@ -40,6 +41,24 @@ QString TaskText(float Wt, float P1, float P2, float P3)
 float AnswerFormula(float Wt, float P1, float P2, float P3)
 {
     return ((Wt * 1000.0f) * (((100.0f - P1) - P2) - P3)) / 100.0f;
+}
+
+void Task::DrawValues(RandomGenerator &random)
+{
+    Wt = DrawWt(random.next());
+    P1 = DrawP1(random.next());
+    P2 = DrawP2(random.next());
+    P3 = DrawP3(random.next());
+}
+
+QString Task::TaskText() const
+{
+    return coffee::TaskText(Wt, P1, P2, P3);
+}
+
+float Task::AnswerFormula() const
+{
+    return coffee::AnswerFormula(Wt, P1, P2, P3);
 }
 
 } // namespace coffee

@@ -1,6 +1,7 @@
 #include "eucalypts.h"
 
 #include "numberrules.h"
+#include "randomgenerator.h"
 
 #include <cmath>
 
@@ -29,6 +30,22 @@ QString TaskText(float Pc, float Tr)
 float AnswerFormula(float Pc, float Tr)
 {
     return Tr * (1.0f - (Pc / 100.0f));
+}
+
+void Task::DrawValues(RandomGenerator &random)
+{
+    Pc = DrawPc(random.next());
+    Tr = DrawTr(random.next());
+}
+
+QString Task::TaskText() const
+{
+    return eucalypts::TaskText(Pc, Tr);
+}
+
+float Task::AnswerFormula() const
+{
+    return eucalypts::AnswerFormula(Pc, Tr);
 }
 
 } // namespace eucalypts

@@ -1,6 +1,7 @@
 #include "meat.h"
 
 #include "numberrules.h"
+#include "randomgenerator.h"
 
 #include <cmath>
 
@@ -29,6 +30,22 @@ QString TaskText(float Pc, float Vol)
 float AnswerFormula(float Pc, float Vol)
 {
     return (Vol * (1.0f + (Pc / 100.0f))) + Vol;
+}
+
+void Task::DrawValues(RandomGenerator &random)
+{
+    Pc = DrawPc(random.next());
+    Vol = DrawVol(random.next());
+}
+
+QString Task::TaskText() const
+{
+    return meat::TaskText(Pc, Vol);
+}
+
+float Task::AnswerFormula() const
+{
+    return meat::AnswerFormula(Pc, Vol);
 }
 
 } // namespace meat

@@ -1,6 +1,7 @@
 #include "school.h"
 
 #include "numberrules.h"
+#include "randomgenerator.h"
 
 #include <cmath>
 
@@ -28,6 +29,22 @@ QString TaskText(float Cit, float Pup)
 float AnswerFormula(float Cit, float Pup)
 {
     return (Cit * 100.0f) / Pup;
+}
+
+void Task::DrawValues(RandomGenerator &random)
+{
+    Cit = DrawCit(random.next());
+    Pup = PupFromCit(Cit);
+}
+
+QString Task::TaskText() const
+{
+    return school::TaskText(Cit, Pup);
+}
+
+float Task::AnswerFormula() const
+{
+    return school::AnswerFormula(Cit, Pup);
 }
 
 } // namespace school

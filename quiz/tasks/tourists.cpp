@@ -1,6 +1,7 @@
 #include "tourists.h"
 
 #include "numberrules.h"
+#include "randomgenerator.h"
 
 #include <cmath>
 
@@ -28,6 +29,22 @@ QString TaskText(float Pc, float Vs)
 float AnswerFormula(float Pc, float Vs)
 {
     return (Vs * 100.0f) / Pc;
+}
+
+void Task::DrawValues(RandomGenerator &random)
+{
+    Pc = DrawPc(random.next());
+    Vs = DrawVs(random.next(), Pc);
+}
+
+QString Task::TaskText() const
+{
+    return tourists::TaskText(Pc, Vs);
+}
+
+float Task::AnswerFormula() const
+{
+    return tourists::AnswerFormula(Pc, Vs);
 }
 
 } // namespace tourists
