@@ -6,7 +6,7 @@
 
 namespace mirtago {
 
-const percentfraction::Solution Division{
+constinit const percentfraction::Solution Division{
     .operation = [](double number, double fraction) { return number / fraction; },
     .decimals = 0,
     .convertWord = u"Превратим ",

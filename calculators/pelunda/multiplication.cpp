@@ -6,7 +6,7 @@
 
 namespace pelunda {
 
-const percentfraction::Solution Multiplication{
+constinit const percentfraction::Solution Multiplication{
     .operation = [](double number, double fraction) { return number * fraction; },
     .decimals = 2,
     .convertWord = u"Переведём ",

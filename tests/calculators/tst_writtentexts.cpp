@@ -2,14 +2,15 @@
 // loses its end from view, never its leading digits or words.
 #include "application.h"
 #include "doravel/design.h"
-#include "korbesk/form1.h"
+#include "korbesk/design.h"
 #include "lisnoya/form1.h"
 #include "mirtago/design.h"
 #include "pelunda/design.h"
+#include "shared/twomethods/form1.h"
 #include "shared/workedsolution/form1.h"
 #include "tesmola/form1.h"
 #include "typing.h"
-#include "vantrel/form1.h"
+#include "vantrel/design.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -74,13 +75,15 @@ void WrittenTextsTest::showFromTheirStart_data()
         return Typed{{u"Text1"_s, first}, {u"Text2"_s, second}};
     };
     QTest::newRow("Vantrel method 1: answer «1388,8125», a long third line")
-        << opener<vantrel::Form1>() << two(u"1234.5"_s, u"12.5"_s) << u"Command1"_s << true;
-    QTest::newRow("Vantrel method 2")
-        << opener<vantrel::Form1>() << two(u"1234.5"_s, u"12.5"_s) << u"Command2"_s << true;
+        << opener<twomethods::Form1, vantrel::Design>() << two(u"1234.5"_s, u"12.5"_s)
+        << u"Command1"_s << true;
+    QTest::newRow("Vantrel method 2") << opener<twomethods::Form1, vantrel::Design>()
+                                      << two(u"1234.5"_s, u"12.5"_s) << u"Command2"_s << true;
     QTest::newRow("Korbesk method 1: answer «114,19125»")
-        << opener<korbesk::Form1>() << two(u"123.45"_s, u"7.5"_s) << u"Command1"_s << true;
-    QTest::newRow("Korbesk method 2")
-        << opener<korbesk::Form1>() << two(u"123.45"_s, u"7.5"_s) << u"Command2"_s << true;
+        << opener<twomethods::Form1, korbesk::Design>() << two(u"123.45"_s, u"7.5"_s)
+        << u"Command1"_s << true;
+    QTest::newRow("Korbesk method 2") << opener<twomethods::Form1, korbesk::Design>()
+                                      << two(u"123.45"_s, u"7.5"_s) << u"Command2"_s << true;
     QTest::newRow("Mirtago: the second line of 1234 and 17")
         << opener<workedsolution::Form1, mirtago::Design>() << two(u"1234"_s, u"17"_s)
         << u"Command1"_s << true;

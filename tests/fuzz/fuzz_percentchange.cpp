@@ -4,10 +4,9 @@
 #include "fuzzing.h"
 
 #include "calculatorrules.h"
-#include "korbesk/form1.h"
+#include "korbesk/decrease.h"
 #include "numberrules.h"
-#include "percentchange/solve.h"
-#include "vantrel/form1.h"
+#include "vantrel/increase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,15 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QLocale locale = fuzzing::locale(press.selector >> 3);
     const QString &T1 = press.texts[0];
     const QString &T2 = press.texts[1];
-    const percentchange::Change &change =
-        vantrel ? vantrel::Vantrel.change : korbesk::Korbesk.change;
     const char *name = vantrel ? (formula ? "Vantrel, method 2" : "Vantrel, method 1")
                                : (formula ? "Korbesk, method 2" : "Korbesk, method 1");
-    if (formula)
-        fuzzing::checkPress(name, percentchange::SolveByFormula(change, T1, T2, locale),
-                            byFormula(vantrel, T1, T2, locale), press.texts);
-    else
-        fuzzing::checkPress(name, percentchange::SolveThroughFraction(change, T1, T2, locale),
-                            throughFraction(vantrel, T1, T2, locale), press.texts);
+    if (formula) {
+        const TwoNumberPress solve = vantrel ? vantrel::SolveByFormula : korbesk::SolveByFormula;
+        fuzzing::checkPress(name, solve(T1, T2, locale), byFormula(vantrel, T1, T2, locale),
+                            press.texts);
+    } else {
+        const TwoNumberPress solve =
+            vantrel ? vantrel::SolveThroughFraction : korbesk::SolveThroughFraction;
+        fuzzing::checkPress(name, solve(T1, T2, locale), throughFraction(vantrel, T1, T2, locale),
+                            press.texts);
+    }
     return 0;
 }

@@ -3,13 +3,14 @@
 // writes finite numbers only and repeats every typed text whole; the quiz registers any text that
 // is not empty, scores nonsense as wrong and shows the pupil's texts whole on its results window.
 #include "doravel/design.h"
-#include "korbesk/form1.h"
+#include "korbesk/design.h"
 #include "lisnoya/form1.h"
 #include "mirtago/design.h"
 #include "pelunda/design.h"
+#include "shared/twomethods/form1.h"
 #include "shared/workedsolution/form1.h"
 #include "tesmola/form1.h"
-#include "vantrel/form1.h"
+#include "vantrel/design.h"
 
 #include "form1.h"
 #include "form4.h"
@@ -205,9 +206,11 @@ Calculator calculator(const QString &program)
         return {openWindow<workedsolution::Form1, pelunda::Design>, twoNumbers, fractionOutputs,
                 fractionRepeats};
     if (program == u"Vantrel")
-        return {openWindow<vantrel::Form1>, twoNumbers, changeOutputs, changeRepeats};
+        return {openWindow<twomethods::Form1, vantrel::Design>, twoNumbers, changeOutputs,
+                changeRepeats};
     if (program == u"Korbesk")
-        return {openWindow<korbesk::Form1>, twoNumbers, changeOutputs, changeRepeats};
+        return {openWindow<twomethods::Form1, korbesk::Design>, twoNumbers, changeOutputs,
+                changeRepeats};
     if (program == u"Tesmola")
         return {openWindow<tesmola::Form1>,
                 {{u"Text1"_s, u"25"_s},

@@ -1,7 +1,7 @@
-#include "korbesk/form1.h"
-#include "percentchange/arithmetic.h"
-#include "percentchange/solve.h"
-#include "vantrel/form1.h"
+#include "korbesk/decrease.h"
+#include "shared/percentchange/arithmetic.h"
+#include "shared/percentchange/solve.h"
+#include "vantrel/increase.h"
 
 #include <QTest>
 
@@ -19,8 +19,8 @@ Q_DECLARE_METATYPE(percentchange::Operation)
 
 namespace {
 
-const Change &increase = vantrel::Vantrel.change;
-const Change &decrease = korbesk::Korbesk.change;
+const Change &increase = vantrel::Increase;
+const Change &decrease = korbesk::Decrease;
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 const QLocale english(QLocale::English, QLocale::UnitedStates);

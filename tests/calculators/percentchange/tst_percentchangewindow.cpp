@@ -1,11 +1,12 @@
 #include "fonts.h"
-#include "korbesk/form1.h"
+#include "korbesk/design.h"
 #include "look.h"
 #include "lookchecks.h"
 #include "modalwatcher.h"
 #include "picture.h"
+#include "shared/twomethods/form1.h"
 #include "typing.h"
-#include "vantrel/form1.h"
+#include "vantrel/design.h"
 
 #include "application.h"
 
@@ -28,14 +29,11 @@ namespace {
 
 const QString formulaName = u"Применим формулу простых процентов"_s;
 
-// The window of the named calculator, shown and ready for input.
-std::unique_ptr<percentchange::Form1> openWindow(const QString &program)
+// The window of the named calculator, built from its design, shown and ready for input.
+std::unique_ptr<twomethods::Form1> openWindow(const QString &program)
 {
-    std::unique_ptr<percentchange::Form1> window;
-    if (program == u"Vantrel")
-        window = std::make_unique<vantrel::Form1>();
-    else
-        window = std::make_unique<korbesk::Form1>();
+    auto window = std::make_unique<twomethods::Form1>(program == u"Vantrel" ? vantrel::Design
+                                                                            : korbesk::Design);
     window->ShowModeless();
     return window;
 }

@@ -1,5 +1,5 @@
 // What sets Vantrel and Korbesk apart. Both change a number by a percentage, by the same two
-// methods in a window of the same design; everything else is shared.
+// methods; everything else of their worked solutions is shared.
 #pragma once
 
 namespace percentchange {
@@ -21,15 +21,6 @@ struct Change
     const char16_t *operatorText;
     // Method 2's line between the typed number and the typed percent: " * (1 + ".
     const char16_t *formulaOpening;
-};
-
-struct Variant
-{
-    const char16_t *caption;
-    const char16_t *heading;
-    // An SVG resource of the suite's pictures.
-    const char16_t *picture;
-    Change change;
 };
 
 } // namespace percentchange

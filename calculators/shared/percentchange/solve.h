@@ -1,7 +1,7 @@
 #pragma once
 
+#include "change.h"
 #include "pressresult.h"
-#include "variant.h"
 
 #include <QLocale>
 #include <QStringView>

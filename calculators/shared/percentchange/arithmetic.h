@@ -2,7 +2,7 @@
 // the operations its method names.
 #pragma once
 
-#include "variant.h"
+#include "change.h"
 
 namespace percentchange {
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shared/twomethods/design.h"
+
+namespace vantrel {
+
+// Vantrel's window: the two-methods window with its texts and presses.
+extern const twomethods::Design Design;
+
+} // namespace vantrel
