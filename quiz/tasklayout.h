@@ -1,5 +1,5 @@
-// What sets one task window apart from the others: its texts, the places of its controls and
-// where the keyboard starts. Everything else about a task window is the same for all five.
+// The window table of one task window: its texts, the places of its controls and where the
+// keyboard starts. Faces, colours and size are those of every task window (quizwindow.h).
 #pragma once
 
 #include "look.h"
