@@ -1,6 +1,6 @@
 #include "groupshares.h"
 
-#include "classstats/classshares.h"
+#include "shared/classstats/classshares.h"
 
 namespace lisnoya {
 

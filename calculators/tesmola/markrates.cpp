@@ -1,6 +1,6 @@
 #include "markrates.h"
 
-#include "classstats/classshares.h"
+#include "shared/classstats/classshares.h"
 
 namespace tesmola {
 
