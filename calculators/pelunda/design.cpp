@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "multiplication.h"
+#include "shared/workedsolution/numberandpercent.h"
 
 namespace pelunda {
 
@@ -8,14 +9,7 @@ constinit const workedsolution::Design Design{
     .caption = u"Pelunda",
     .heading = u"Нахождение Pelunda",
     .picture = u":/pictures/pelunda/pelunda.svg",
-    .firstPrompt = u"Введи число:",
-    .secondPrompt = u"Введи процент:",
-    .Label1 = {240, 960, 2295, 615},
-    .Label2 = {120, 1800, 2415, 495},
-    .Label3 = {0, 2520, 2535, 495},
-    .Text1 = {2760, 960, 1215, 495},
-    .Text2 = {2760, 1680, 1215, 495},
-    .Text3 = {2760, 2400, 1215, 495},
+    .inputs = workedsolution::NumberAndPercent,
     .press = Solve,
 };
 
