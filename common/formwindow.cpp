@@ -2,6 +2,7 @@
 
 #include "taskbar.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -36,6 +37,11 @@ void FormWindow::ShowModeless()
         }
     }
     show();
+    // A window manager focuses a new window only where its own rules let it (Openbox never does
+    // for one that is kept out of the task bar), so the window asks to be the active one: the keys
+    // typed next must reach it. Qt sends the request once the window is mapped, stamped with the
+    // server time of the last event, such as the key press that showed the window.
+    activateWindow();
 }
 
 void FormWindow::setTabStops(std::initializer_list<QWidget *> stops)
@@ -52,6 +58,17 @@ void FormWindow::setTabStops(std::initializer_list<QWidget *> stops)
     }
     if (stops.size() > 0)
         (*stops.begin())->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Minimised by a window manager that ignores the frame's hints, the window could never be
+    // brought back: it has no task-bar entry. So it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
 }
 
 void FormWindow::showEvent(QShowEvent *event)
