@@ -182,6 +182,36 @@ xcb_window_t XServer::waitForMappedWindow(QProcess &process, QDeadlineTimer dead
     }
 }
 
+void XServer::discardEvents()
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(xcb))
+        std::free(event);
+}
+
+void XServer::watch(xcb_window_t window)
+{
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(xcb, window, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(xcb);
+}
+
+bool XServer::waitForUnmap(xcb_window_t window, QDeadlineTimer deadline)
+{
+    const int fd = xcb_get_file_descriptor(xcb);
+    for (;;) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(xcb)) {
+            const Reply<xcb_generic_event_t> owned{event};
+            if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY &&
+                reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == window)
+                return true;
+        }
+        if (xcb_connection_has_error(xcb) || deadline.hasExpired())
+            return false;
+        pollfd watch{fd, POLLIN, 0};
+        ::poll(&watch, 1, int(std::min<qint64>(20, deadline.remainingTime())));
+    }
+}
+
 void XServer::sendDeleteWindow(xcb_window_t window) const
 {
     xcb_client_message_event_t message{};
@@ -194,6 +224,35 @@ void XServer::sendDeleteWindow(xcb_window_t window) const
     xcb_send_event(xcb, 0, window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(xcb);
+}
+
+void XServer::requestMinimise(xcb_window_t window) const
+{
+    // ICCCM: a WM_CHANGE_STATE message with IconicState, sent to the root for the window manager.
+    constexpr uint32_t IconicState = 3;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_CHANGE_STATE");
+    message.data.data32[0] = IconicState;
+    xcb_send_event(xcb, 0, rootWindow,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(xcb);
+}
+
+xcb_window_t XServer::activeWindow() const
+{
+    const QList<uint32_t> active = property(rootWindow, "_NET_ACTIVE_WINDOW").words();
+    return active.isEmpty() ? xcb_window_t(XCB_WINDOW_NONE) : xcb_window_t(active.front());
+}
+
+bool XServer::isViewable(xcb_window_t window) const
+{
+    const Reply<xcb_get_window_attributes_reply_t> attributes{
+        xcb_get_window_attributes_reply(xcb, xcb_get_window_attributes(xcb, window), nullptr)};
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 QProcessEnvironment XServer::programEnvironment() const

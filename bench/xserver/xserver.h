@@ -59,8 +59,26 @@ public:
     // the process ends first or the deadline passes. Maps of other clients' windows are skipped.
     xcb_window_t waitForMappedWindow(QProcess &process, QDeadlineTimer deadline);
 
+    // Drops the events received so far, so that the next wait sees only what happens after it.
+    void discardEvents();
+
+    // Reports from now on when the window itself is unmapped, also where the window manager
+    // keeps its frame on the screen.
+    void watch(xcb_window_t window);
+    // Waits until a watched window is unmapped; false when the deadline passes first.
+    bool waitForUnmap(xcb_window_t window, QDeadlineTimer deadline);
+
     // Asks the window to close, as a window manager does when its close box is clicked.
     void sendDeleteWindow(xcb_window_t window) const;
+
+    // Asks the window manager to minimise the window, as a pager or task bar does.
+    void requestMinimise(xcb_window_t window) const;
+
+    // The window that the window manager says is active, XCB_WINDOW_NONE when there is none.
+    xcb_window_t activeWindow() const;
+
+    // Whether the window is mapped and all its ancestors are too, so that it can be seen.
+    bool isViewable(xcb_window_t window) const;
 
     // The environment in which a program starts on this server's xcb platform.
     QProcessEnvironment programEnvironment() const;
