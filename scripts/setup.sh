@@ -12,6 +12,7 @@ suite_packages_build=(
 )
 suite_packages_test=(
     xvfb x11-utils locales clang-14 libclang-rt-14-dev
+    openbox dbus-daemon at-spi2-core libxcb-xtest0-dev
 )
 
 suite_setup() {
