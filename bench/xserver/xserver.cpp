@@ -1,5 +1,7 @@
 #include "xserver.h"
 
+#include "childprocess.h"
+
 #include <QStandardPaths>
 
 #include <poll.h>
@@ -44,6 +46,7 @@ bool XServer::startXvfb(QString *error)
     // servers started side by side never race for one number.
     if (xvfbLog.open())
         xvfb.setStandardErrorFile(xvfbLog.fileName());
+    EndWithThisProcess(xvfb);
     xvfb.start(program,
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),

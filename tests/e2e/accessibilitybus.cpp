@@ -1,5 +1,7 @@
 #include "accessibilitybus.h"
 
+#include "childprocess.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
 #include <QDeadlineTimer>
@@ -64,6 +66,7 @@ bool AccessibilityBus::startDaemon(QProcess &process, const QString &program,
 {
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
+    xsession::EndWithThisProcess(process);
     process.start(program, arguments);
     if (!process.waitForStarted(10000)) {
         *error = program + QStringLiteral(" did not start: ") + process.errorString();

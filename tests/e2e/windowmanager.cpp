@@ -1,5 +1,6 @@
 #include "windowmanager.h"
 
+#include "childprocess.h"
 #include "xserver.h"
 
 #include <QDeadlineTimer>
@@ -37,6 +38,7 @@ bool WindowManager::start(xsession::XServer &x, QString *error)
     // Its notes about menus and session management mean nothing here.
     openbox.setStandardOutputFile(QProcess::nullDevice());
     openbox.setStandardErrorFile(QProcess::nullDevice());
+    xsession::EndWithThisProcess(openbox);
     openbox.start(program, {QStringLiteral("--sm-disable")});
     if (!openbox.waitForStarted(10000)) {
         *error = QStringLiteral("openbox did not start: ") + openbox.errorString();
