@@ -60,6 +60,15 @@ void FormWindow::setTabStops(std::initializer_list<QWidget *> stops)
         (*stops.begin())->setFocus(Qt::OtherFocusReason);
 }
 
+bool FormWindow::event(QEvent *event)
+{
+    // When a modal box over the window closes, a window manager may hand the focus to nothing
+    // (Openbox does for a window kept out of the task bar), so the window takes it back.
+    if (event->type() == QEvent::WindowUnblocked && isVisible())
+        activateWindow();
+    return QWidget::event(event);
+}
+
 void FormWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

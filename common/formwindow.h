@@ -6,8 +6,8 @@
 
 // The frame that every window of the suite shares: a fixed dialog frame with a close box and no
 // minimise or maximise button, a client area of a designed size, the light yellow background,
-// and no entry in the task bar. A window that is shown becomes the active window, and one that a
-// window manager minimises all the same restores itself.
+// and no entry in the task bar. A window that is shown, or freed from a modal box, becomes the
+// active window, and one that a window manager minimises all the same restores itself.
 //
 // A window's Load runs once, inside its first ShowModeless() and before it becomes visible, so
 // that a window that fills itself in on load is never seen half-filled.
@@ -29,6 +29,7 @@ protected:
     // control of the window takes no focus from the keyboard.
     void setTabStops(std::initializer_list<QWidget *> stops);
 
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
