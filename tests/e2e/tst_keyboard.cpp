@@ -121,12 +121,16 @@ private slots:
     void initTestCase();
     void cleanup();
     void quizFromTheKeyboard();
-    void calculatorFromTheKeyboard_data();
+    void calculatorFromTheKeyboard_data() { calculatorRows(); }
     void calculatorFromTheKeyboard();
+    void inputErrorGivesTheKeyboardBack_data() { calculatorRows(); }
+    void inputErrorGivesTheKeyboardBack();
     void minimisedWindowComesBack_data();
     void minimisedWindowComesBack();
 
 private:
+    void calculatorRows();
+
     // Each check waits as long as it may take and says what it found instead when it fails.
 
     // Starts a program as a user does, with the accessibility service's environment.
@@ -268,11 +272,20 @@ bool KeyboardTest::holds(const Control &box, const QString &text)
 
 std::optional<Accessible> KeyboardTest::focusedControl() const
 {
-    for (const Accessible &control : accessibleWindow.children()) {
-        if (control.isFocused())
-            return control;
+    // Controls may be grouped, as a message box groups its buttons; a group that holds the
+    // focused control says that it has the focus too.
+    std::optional<Accessible> focused;
+    QList<Accessible> pending = accessibleWindow.children();
+    while (!pending.isEmpty()) {
+        const Accessible control = pending.takeFirst();
+        if (control.isFocused()) {
+            focused = control;
+            pending = control.children();
+        } else if (!focused) {
+            pending.append(control.children());
+        }
     }
-    return std::nullopt;
+    return focused;
 }
 
 std::optional<Accessible> KeyboardTest::controlAt(const Control &expected) const
@@ -371,7 +384,7 @@ void KeyboardTest::quizFromTheKeyboard()
     QVERIFY2(lines.contains(u"Правильных ответов -  4"_s), qPrintable(shown));
     QVERIFY2(lines.contains(u"№1 -  1, №2 -  1, №3 -  1, №4 -  0, №5 -  1"_s), qPrintable(shown));
 }
-void KeyboardTest::calculatorFromTheKeyboard_data()
+void KeyboardTest::calculatorRows()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
@@ -447,6 +460,44 @@ void KeyboardTest::calculatorFromTheKeyboard()
     QVERIFY(keyboard->press(Keyboard::Return));
     QVERIFY(holds(answerControl, answer));
     QVERIFY2(!mappedAnotherWindow(), "a valid press opened a window");
+}
+
+void KeyboardTest::inputErrorGivesTheKeyboardBack()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, text1);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, tabsToButton);
+    QFETCH(QPoint, button);
+    const Control pressed{Button, button};
+
+    QVERIFY(start(path));
+    QVERIFY(showsActiveWindow(caption));
+    QVERIFY(focusIsOn({TextBox, text1}));
+    const xcb_window_t calculator = window;
+    const Accessible calculatorWindow = accessibleWindow;
+    for (int tab = 0; tab < inputs.size() - 1 + tabsToButton; ++tab)
+        QVERIFY(keyboard->press(Keyboard::Tab));
+    QVERIFY(focusIsOn(pressed));
+
+    // Pressed with every box empty, the button shows the input-error box, ready for Enter.
+    x.discardEvents();
+    QVERIFY(keyboard->press(Keyboard::Return));
+    QVERIFY(showsActiveWindow(u"Ошибка ввода"_s));
+    QVERIFY2(waitFor([&] {
+                 const std::optional<Accessible> focused = focusedControl();
+                 return focused && focused->roleName() == Button;
+             }),
+             "the error box's button has no focus");
+
+    // Once it is dismissed, the keys go to the calculator again, to the button pressed.
+    QVERIFY(keyboard->press(Keyboard::Return));
+    QVERIFY2(waitFor([&] { return x.activeWindow() == calculator; }),
+             "the calculator did not become the active window again");
+    window = calculator;
+    accessibleWindow = calculatorWindow;
+    QVERIFY(focusIsOn(pressed));
 }
 
 void KeyboardTest::minimisedWindowComesBack_data()
