@@ -55,7 +55,7 @@ template <class Condition> bool waitFor(Condition condition)
 // The pupil who takes the quiz. Their letters get keys of their own before any program starts.
 const QString Surname = u"Иванова"_s;
 const QString FirstName = u"Мария"_s;
-const QString Form = u"5а"_s;
+const QString SchoolClass = u"5а"_s;
 
 // A control as the window tables design it: its AT-SPI role and its place in twips.
 struct Control
@@ -167,7 +167,7 @@ void KeyboardTest::initTestCase()
     QVERIFY2(windowManager.start(x, &error), qPrintable(error));
     QVERIFY2(accessibility.start(&error), qPrintable(error));
     keyboard = std::make_unique<Keyboard>(x);
-    QVERIFY2(keyboard->prepare(Surname + FirstName + Form, &error), qPrintable(error));
+    QVERIFY2(keyboard->prepare(Surname + FirstName + SchoolClass, &error), qPrintable(error));
 }
 
 void KeyboardTest::cleanup()
@@ -306,7 +306,7 @@ void KeyboardTest::quizFromTheKeyboard()
 {
     const Control surname{TextBox, {3240, 1440}};
     const Control firstName{TextBox, {3240, 2640}};
-    const Control formBox{TextBox, {3240, 3840}};
+    const Control classBox{TextBox, {3240, 3840}};
     const Control begin{Button, {6600, 3840}};
 
     QVERIFY(start(pathOf("kvarnis")));
@@ -319,11 +319,12 @@ void KeyboardTest::quizFromTheKeyboard()
     QVERIFY(focusIsOn(firstName));
     QVERIFY(keyboard->type(FirstName));
     QVERIFY(keyboard->press(Keyboard::Tab));
-    QVERIFY(focusIsOn(formBox));
+    QVERIFY(focusIsOn(classBox));
     QVERIFY(keyboard->press(Keyboard::Tab));
     QVERIFY(focusIsOn(begin));
     QVERIFY(holds(surname, Surname));
     QVERIFY(holds(firstName, FirstName));
+    // From here on, the next window waited for is the one that this key shows.
     x.discardEvents();
     QVERIFY(keyboard->press(Keyboard::Return));
 
@@ -336,8 +337,8 @@ void KeyboardTest::quizFromTheKeyboard()
     QVERIFY(showsActiveWindow(u"Kvarnis"_s));
     QVERIFY(focusIsOn(begin));
     QVERIFY(keyboard->press(Keyboard::Tab, true));
-    QVERIFY(focusIsOn(formBox));
-    QVERIFY(keyboard->type(Form));
+    QVERIFY(focusIsOn(classBox));
+    QVERIFY(keyboard->type(SchoolClass));
     QVERIFY(keyboard->press(Keyboard::Tab));
     QVERIFY(focusIsOn(begin));
     x.discardEvents();
@@ -380,7 +381,8 @@ void KeyboardTest::quizFromTheKeyboard()
             lines.append(control.name());
     }
     const QString shown = lines.join(u" | ");
-    QVERIFY2(lines.contains(u"%1 %2 %3 класс"_s.arg(Surname, FirstName, Form)), qPrintable(shown));
+    QVERIFY2(lines.contains(u"%1 %2 %3 класс"_s.arg(Surname, FirstName, SchoolClass)),
+             qPrintable(shown));
     QVERIFY2(lines.contains(u"Правильных ответов -  4"_s), qPrintable(shown));
     QVERIFY2(lines.contains(u"№1 -  1, №2 -  1, №3 -  1, №4 -  0, №5 -  1"_s), qPrintable(shown));
 }
