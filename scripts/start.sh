@@ -2,7 +2,7 @@
 # Installs what is needed, builds the suite (Release) and starts one of its programs:
 #   bash scripts/start.sh [kvarnis|doravel|mirtago|pelunda|vantrel|korbesk|tesmola|lisnoya]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/suite.bash"
 
 program=${1:-kvarnis}
 case "$program" in

@@ -4,7 +4,7 @@
 # bounded time. Exits non-zero when anything fails.
 #   bash scripts/test.sh
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/suite.bash"
 
 suite_setup build test
 suite_setup_locales

@@ -1,4 +1,5 @@
-# Sourced by the other scripts: installs what the suite needs from Debian's packages, once.
+# The shell functions that start.sh and test.sh share (sourced, never run): installing what the
+# suite needs from Debian's packages, once, the locales of the tests, and an incremental build.
 # Usage: suite_setup <package group>...   (groups: build, test)
 
 suite_as_root() {
