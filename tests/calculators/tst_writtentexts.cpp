@@ -9,14 +9,16 @@
 #include "shared/twomethods/form1.h"
 #include "shared/workedsolution/form1.h"
 #include "tesmola/form1.h"
-#include "typing.h"
 #include "vantrel/design.h"
+
+#include "namedcontrol.h"
+#include "shownwindow.h"
+#include "textroom.h"
+#include "typing.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <functional>
@@ -30,23 +32,10 @@ using OpenWindow = std::function<std::unique_ptr<FormWindow>()>;
 // Typed texts by box name, in typing order.
 using Typed = QList<std::pair<QString, QString>>;
 
-// A window as its program's main() builds it: a shared window from the program's design, or the
-// program's own window.
+// A window as its program's main() builds it, shown.
 template <class Window, const auto &...design> OpenWindow opener()
 {
-    return [] { return std::make_unique<Window>(design...); };
-}
-
-// The width that a box gives its text, inside its frame and the text margins.
-int textRoom(const QLineEdit &box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    const QMargins margins = box.textMargins();
-    // QLineEdit keeps two pixels on either side of its text.
-    return contents.width() - margins.left() - margins.right() - 4;
+    return testsupport::shownWindow<Window, design...>;
 }
 
 } // namespace
@@ -116,20 +105,15 @@ void WrittenTextsTest::showFromTheirStart()
     QFETCH(bool, overflows);
 
     const std::unique_ptr<FormWindow> window = openWindow();
-    window->ShowModeless();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QStringList typedNames;
     for (const auto &[name, text] : typed) {
-        auto *box = window->findChild<QLineEdit *>(name);
-        QVERIFY(box);
-        testsupport::retype(box, text);
+        testsupport::retype(testsupport::control<QLineEdit>(*window, name), text);
         typedNames << name;
     }
     // Paint once before the press, so that the boxes start from the view a user had.
     window->grab();
-    auto *pressed = window->findChild<QPushButton *>(button);
-    QVERIFY(pressed);
-    QTest::mouseClick(pressed, Qt::LeftButton);
+    QTest::mouseClick(testsupport::control<QPushButton>(*window, button), Qt::LeftButton);
 
     bool sawOverflow = false;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
@@ -142,7 +126,8 @@ void WrittenTextsTest::showFromTheirStart()
         // The caret stands before the first character: that character is the first one drawn.
         const int left = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
         QVERIFY2(box->cursorPositionAt(QPoint(left + 1, box->height() / 2)) == 0, what.constData());
-        if (QFontMetrics(box->font()).horizontalAdvance(box->text()) > textRoom(*box)) {
+        if (QFontMetrics(box->font()).horizontalAdvance(box->text()) >
+            testsupport::textRoom(*box)) {
             sawOverflow = true;
             // The end is what is out of view.
             QVERIFY2(box->cursorPositionAt(QPoint(box->width() - 2, box->height() / 2)) <

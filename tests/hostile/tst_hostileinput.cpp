@@ -24,6 +24,9 @@
 
 #include "application.h"
 #include "modalwatcher.h"
+#include "namedcontrol.h"
+#include "numbertexts.h"
+#include "shownwindow.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -40,9 +43,10 @@ using namespace Qt::StringLiterals;
 using quizdriver::taskWindow;
 using quizdriver::visibleWindows;
 using testsupport::boxTexts;
-
-// Box name -> text.
-using Boxes = QMap<QString, QString>;
+using testsupport::BoxTexts;
+using testsupport::control;
+using testsupport::powerOfTen;
+using testsupport::tinyFraction;
 
 namespace {
 
@@ -89,23 +93,11 @@ QString scripts()
            u"\u200F\u05D0\u0627\u0301\u0308\U0001F600\U0001F44D\U0001F3FD\u200D"_s;
 }
 
-// 1e399, beyond the double range.
-QString digits400()
-{
-    return u"1"_s + QString(399, u'0');
-}
+// 400 digits, 1e399: beyond the double range.
+const QString Digits400 = powerOfTen(399);
 
 // 1e-401, below the smallest subnormal.
-QString tiny400()
-{
-    return u"0."_s + QString(400, u'0') + u"1"_s;
-}
-
-// 10^exponent written out in full.
-QString powerOfTen(int exponent)
-{
-    return u"1"_s + QString(exponent, u'0');
-}
+const QString Tiny400 = tinyFraction(400);
 
 // 5e-321, a subnormal that still reads as a number other than 0.
 QString subnormal()
@@ -166,21 +158,15 @@ qsizetype occurrences(const QString &haystack, const QString &needle)
 
 struct Calculator
 {
+    // The window as the program's main() builds it, shown.
     std::function<std::unique_ptr<CalculatorWindow>()> open;
     // The inputs with the texts of a valid press; a row pastes over some of them.
-    Boxes inputs;
+    BoxTexts inputs;
     // The boxes a press writes, the answer first.
     QStringList outputs;
     // "button/input" -> the outputs that repeat that input's typed text, once per repetition.
     QMap<QString, QStringList> repeats;
 };
-
-// A window as its program's main() builds it: a shared window from the program's design, or the
-// program's own window.
-template <class Window, const auto &...design> std::unique_ptr<CalculatorWindow> openWindow()
-{
-    return std::make_unique<Window>(design...);
-}
 
 const QMap<QString, QStringList> fractionRepeats{{u"Command1/Text2"_s, {u"Text4"_s, u"Text4"_s}}};
 const QMap<QString, QStringList> changeRepeats{
@@ -191,28 +177,28 @@ const QMap<QString, QStringList> changeRepeats{
 
 Calculator calculator(const QString &program)
 {
-    const Boxes twoNumbers{{u"Text1"_s, u"200"_s}, {u"Text2"_s, u"25"_s}};
+    const BoxTexts twoNumbers{{u"Text1"_s, u"200"_s}, {u"Text2"_s, u"25"_s}};
     const QStringList fractionOutputs{u"Text3"_s, u"Text4"_s, u"Text5"_s};
     const QStringList changeOutputs{u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s};
     if (program == u"Doravel")
-        return {openWindow<workedsolution::Form1, doravel::Design>,
+        return {testsupport::shownWindow<workedsolution::Form1, doravel::Design>,
                 {{u"Text1"_s, u"1"_s}, {u"Text2"_s, u"4"_s}},
                 fractionOutputs,
                 {{u"Command1/Text1"_s, {u"Text4"_s}}, {u"Command1/Text2"_s, {u"Text4"_s}}}};
     if (program == u"Mirtago")
-        return {openWindow<workedsolution::Form1, mirtago::Design>, twoNumbers, fractionOutputs,
-                fractionRepeats};
+        return {testsupport::shownWindow<workedsolution::Form1, mirtago::Design>, twoNumbers,
+                fractionOutputs, fractionRepeats};
     if (program == u"Pelunda")
-        return {openWindow<workedsolution::Form1, pelunda::Design>, twoNumbers, fractionOutputs,
-                fractionRepeats};
+        return {testsupport::shownWindow<workedsolution::Form1, pelunda::Design>, twoNumbers,
+                fractionOutputs, fractionRepeats};
     if (program == u"Vantrel")
-        return {openWindow<twomethods::Form1, vantrel::Design>, twoNumbers, changeOutputs,
-                changeRepeats};
+        return {testsupport::shownWindow<twomethods::Form1, vantrel::Design>, twoNumbers,
+                changeOutputs, changeRepeats};
     if (program == u"Korbesk")
-        return {openWindow<twomethods::Form1, korbesk::Design>, twoNumbers, changeOutputs,
-                changeRepeats};
+        return {testsupport::shownWindow<twomethods::Form1, korbesk::Design>, twoNumbers,
+                changeOutputs, changeRepeats};
     if (program == u"Tesmola")
-        return {openWindow<tesmola::Form1>,
+        return {testsupport::shownWindow<tesmola::Form1>,
                 {{u"Text1"_s, u"25"_s},
                  {u"Text2"_s, u"6"_s},
                  {u"Text3"_s, u"9"_s},
@@ -221,7 +207,7 @@ Calculator calculator(const QString &program)
                 {u"Text6"_s, u"Text7"_s},
                 {}};
     return {
-        openWindow<lisnoya::Form1>,
+        testsupport::shownWindow<lisnoya::Form1>,
         {{u"Text1"_s, u"25"_s}, {u"Text2"_s, u"10"_s}, {u"Text3"_s, u"10"_s}, {u"Text4"_s, u"5"_s}},
         {u"Text6"_s, u"Text7"_s, u"Text5"_s},
         {}};
@@ -241,20 +227,20 @@ QString baselineAnswer(const QString &program)
 const QStringList WorkedSolution{u"Doravel"_s, u"Mirtago"_s, u"Pelunda"_s, u"Vantrel"_s,
                                  u"Korbesk"_s};
 
-void addRow(const QString &program, const QString &button, const QString &what, const Boxes &pasted,
-            const QString &answer)
+void addRow(const QString &program, const QString &button, const QString &what,
+            const BoxTexts &pasted, const QString &answer)
 {
     QTest::addRow("%s %s: %s", qPrintable(program), qPrintable(button), qPrintable(what))
         << program << button << pasted << answer;
 }
 
-void accepted(const QString &program, const QString &what, const Boxes &pasted,
+void accepted(const QString &program, const QString &what, const BoxTexts &pasted,
               const QString &answer, const QString &button = u"Command1"_s)
 {
     addRow(program, button, what, pasted, answer);
 }
 
-void rejected(const QString &program, const QString &what, const Boxes &pasted,
+void rejected(const QString &program, const QString &what, const BoxTexts &pasted,
               const QString &button = u"Command1"_s)
 {
     addRow(program, button, what, pasted, QString());
@@ -268,12 +254,7 @@ struct WorkedExampleSession : QuizSession
     WorkedExampleSession() : QuizSession(workedexamples::allDraws()) {}
 };
 
-const Boxes Pupil{{u"Text1"_s, u"Иванов"_s}, {u"Text2"_s, u"Иван"_s}, {u"Text3"_s, u"5А"_s}};
-
-QLineEdit *registrationBox(Form1 &registration, const QString &name)
-{
-    return registration.findChild<QLineEdit *>(name);
-}
+const BoxTexts Pupil{{u"Text1"_s, u"Иванов"_s}, {u"Text2"_s, u"Иван"_s}, {u"Text3"_s, u"5А"_s}};
 
 } // namespace
 
@@ -300,7 +281,7 @@ void TestHostileInput::calculatorPress_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<Boxes>("pasted");
+    QTest::addColumn<BoxTexts>("pasted");
     // The text of the first output after the press; null when the press must be rejected.
     QTest::addColumn<QString>("answer");
 
@@ -308,7 +289,7 @@ void TestHostileInput::calculatorPress_data()
     // replace, with everything after it repeated whole, and texts that stress the reading of
     // numbers, which either read as 0 or overflow and so are rejected.
     for (const QString &program : WorkedSolution) {
-        const Boxes inputs = calculator(program).inputs;
+        const BoxTexts inputs = calculator(program).inputs;
         for (const QString &box : {u"Text1"_s, u"Text2"_s}) {
             const QString number = inputs.value(box);
             const QString answer = baselineAnswer(program);
@@ -319,8 +300,8 @@ void TestHostileInput::calculatorPress_data()
             accepted(program, box + u" = number, broken and mixed scripts"_s,
                      {{box, number + scripts()}}, answer);
             rejected(program, box + (box == u"Text1" ? u" = 100,000 digits"_s : u" = 400 digits"_s),
-                     {{box, box == u"Text1" ? digits100k() : digits400()}});
-            rejected(program, box + u" = 400 zeros after the point"_s, {{box, tiny400()}});
+                     {{box, box == u"Text1" ? digits100k() : Digits400}});
+            rejected(program, box + u" = 400 zeros after the point"_s, {{box, Tiny400}});
             rejected(program, box + u" = inf"_s, {{box, u"inf"_s}});
             rejected(program, box + u" = NaN"_s, {{box, u"NaN"_s}});
         }
@@ -354,7 +335,7 @@ void TestHostileInput::calculatorPress_data()
     rejected(u"Mirtago"_s, u"Text2 = Arabic-Indic digits"_s, {{u"Text2"_s, u"١٢"_s}});
     rejected(u"Pelunda"_s, u"Text1 = lone minus"_s, {{u"Text1"_s, u"-"_s}});
     rejected(u"Vantrel"_s, u"Text2 = lone point"_s, {{u"Text2"_s, u"."_s}}, u"Command2"_s);
-    rejected(u"Korbesk"_s, u"Text1 = minus and 400 digits"_s, {{u"Text1"_s, u"-"_s + digits400()}},
+    rejected(u"Korbesk"_s, u"Text1 = minus and 400 digits"_s, {{u"Text1"_s, u"-"_s + Digits400}},
              u"Command2"_s);
     // 100,000 digits that do not reach the double range's limits.
     accepted(u"Doravel"_s, u"Text2 = 100,000 zeros, number"_s,
@@ -362,19 +343,19 @@ void TestHostileInput::calculatorPress_data()
     accepted(u"Pelunda"_s, u"Text2 = number, point, 100,000 zeros"_s,
              {{u"Text2"_s, u"25."_s + QString(100'000, u'0')}}, u"50"_s);
     rejected(u"Vantrel"_s, u"Text1 = point, 100,000 zeros, digit"_s,
-             {{u"Text1"_s, u"0."_s + QString(100'000, u'0') + u"1"_s}});
+             {{u"Text1"_s, tinyFraction(100'000)}});
 
     // Finite inputs whose arithmetic leaves the double range or Doravel's 16-bit percent.
     rejected(u"Doravel"_s, u"quotient beyond the double range"_s,
-             {{u"Text1"_s, powerOfTen(300)}, {u"Text2"_s, u"0."_s + QString(20, u'0') + u"1"_s}});
+             {{u"Text1"_s, powerOfTen(300)}, {u"Text2"_s, tinyFraction(20)}});
     rejected(u"Doravel"_s, u"percent beyond 16 bits"_s,
              {{u"Text1"_s, powerOfTen(300)}, {u"Text2"_s, u"1"_s}});
     rejected(u"Mirtago"_s, u"quotient beyond the double range"_s,
              {{u"Text1"_s, powerOfTen(306)}, {u"Text2"_s, u"0.01"_s}});
-    rejected(u"Mirtago"_s, u"fraction underflows to 0"_s,
-             {{u"Text2"_s, u"0."_s + QString(322, u'0') + u"1"_s}});
+    rejected(u"Mirtago"_s, u"fraction underflows to 0"_s, {{u"Text2"_s, tinyFraction(322)}});
     accepted(u"Mirtago"_s, u"quotient near the top of the range"_s,
-             {{u"Text1"_s, u"17"_s + QString(307, u'0')}, {u"Text2"_s, u"100"_s}}, u"1.7E+308"_s);
+             {{u"Text1"_s, testsupport::digitRun(u"17", 307)}, {u"Text2"_s, u"100"_s}},
+             u"1.7E+308"_s);
     rejected(u"Pelunda"_s, u"product beyond the double range"_s,
              {{u"Text1"_s, powerOfTen(306)}, {u"Text2"_s, powerOfTen(300)}});
     // Rounding to hundredths must not overflow on the way.
@@ -392,20 +373,20 @@ void TestHostileInput::calculatorPress_data()
     }
 
     // The class calculators: an infinite total equals an infinite sum, which must not pass.
-    const Boxes tesmolaZeros{
+    const BoxTexts tesmolaZeros{
         {u"Text2"_s, u"0"_s}, {u"Text3"_s, u"0"_s}, {u"Text4"_s, u"0"_s}, {u"Text5"_s, u"0"_s}};
-    const Boxes lisnoyaZeros{{u"Text2"_s, u"0"_s}, {u"Text3"_s, u"0"_s}, {u"Text4"_s, u"0"_s}};
-    const auto over = [](Boxes boxes, const Boxes &pasted) {
+    const BoxTexts lisnoyaZeros{{u"Text2"_s, u"0"_s}, {u"Text3"_s, u"0"_s}, {u"Text4"_s, u"0"_s}};
+    const auto over = [](BoxTexts boxes, const BoxTexts &pasted) {
         boxes.insert(pasted);
         return boxes;
     };
     for (const QString &program : {u"Tesmola"_s, u"Lisnoya"_s}) {
-        const Boxes zeros = program == u"Tesmola" ? tesmolaZeros : lisnoyaZeros;
+        const BoxTexts zeros = program == u"Tesmola" ? tesmolaZeros : lisnoyaZeros;
         const QString number = calculator(program).inputs.value(u"Text2"_s);
         rejected(program, u"total and a count of 400 digits"_s,
-                 over(zeros, {{u"Text1"_s, digits400()}, {u"Text2"_s, digits400()}}));
+                 over(zeros, {{u"Text1"_s, Digits400}, {u"Text2"_s, Digits400}}));
         rejected(program, u"total of 400 digits, counts overflow"_s,
-                 over(zeros, {{u"Text1"_s, digits400()},
+                 over(zeros, {{u"Text1"_s, Digits400},
                               {u"Text2"_s, powerOfTen(308)},
                               {u"Text3"_s, powerOfTen(308)}}));
         accepted(program, u"total and a count near the top of the range"_s,
@@ -416,7 +397,7 @@ void TestHostileInput::calculatorPress_data()
         accepted(program, u"total and a count of 1e308"_s,
                  over(zeros, {{u"Text1"_s, u"1e308"_s}, {u"Text2"_s, u"1e308"_s}}), u" 100 %"_s);
         rejected(program, u"Text1 = 100,000 digits"_s, {{u"Text1"_s, digits100k()}});
-        rejected(program, u"Text1 = 400 zeros after the point"_s, {{u"Text1"_s, tiny400()}});
+        rejected(program, u"Text1 = 400 zeros after the point"_s, {{u"Text1"_s, Tiny400}});
         rejected(program, u"Text1 = inf"_s, {{u"Text1"_s, u"inf"_s}});
         rejected(program, u"Text2 = NaN"_s, {{u"Text2"_s, u"NaN"_s}});
         accepted(program, u"Text1 = number, 100,000 junk"_s, {{u"Text1"_s, u"25"_s + junk100k()}},
@@ -433,19 +414,14 @@ void TestHostileInput::calculatorPress()
 {
     QFETCH(QString, program);
     QFETCH(QString, button);
-    QFETCH(Boxes, pasted);
+    QFETCH(BoxTexts, pasted);
     QFETCH(QString, answer);
 
     const Calculator calc = calculator(program);
     const std::unique_ptr<CalculatorWindow> window = calc.open();
-    window->ShowModeless();
-    const auto box = [&](const QString &name) {
-        auto *found = window->findChild<QLineEdit *>(name);
-        Q_ASSERT(found);
-        return found;
-    };
+    const auto box = [&](const QString &name) { return control<QLineEdit>(*window, name); };
 
-    Boxes typed = calc.inputs;
+    BoxTexts typed = calc.inputs;
     typed.insert(pasted);
     for (auto [name, text] : typed.asKeyValueRange()) {
         paste(box(name), text);
@@ -455,12 +431,11 @@ void TestHostileInput::calculatorPress()
     for (const QString &name : calc.outputs)
         paste(box(name), u"earlier"_s);
 
-    const Boxes before = boxTexts(*window);
-    auto *pressed = window->findChild<QPushButton *>(button);
-    QVERIFY(pressed);
+    const BoxTexts before = boxTexts(*window);
+    auto *pressed = control<QPushButton>(*window, button);
     const auto error =
         testsupport::dismissMessageBoxDuring([&] { QTest::mouseClick(pressed, Qt::LeftButton); });
-    const Boxes after = boxTexts(*window);
+    const BoxTexts after = boxTexts(*window);
 
     if (answer.isNull()) {
         QVERIFY2(error, "the press was not rejected");
@@ -495,47 +470,49 @@ void TestHostileInput::calculatorPress()
 
 void TestHostileInput::quizRegistration_data()
 {
-    QTest::addColumn<Boxes>("pasted");
+    QTest::addColumn<BoxTexts>("pasted");
     QTest::addColumn<bool>("registers");
 
-    QTest::newRow("surname of blanks") << Boxes{{u"Text1"_s, u"   "_s}} << true;
-    QTest::newRow("class of a tab") << Boxes{{u"Text3"_s, u"\t"_s}} << true;
-    QTest::newRow("surname of 100,000 letters") << Boxes{{u"Text1"_s, letters100k()}} << true;
-    QTest::newRow("every field of 100,000 characters")
-        << Boxes{{u"Text1"_s, letters100k()}, {u"Text2"_s, digits100k()}, {u"Text3"_s, junk100k()}}
-        << true;
-    QTest::newRow("name of a NUL") << Boxes{{u"Text2"_s, QString(Nul)}} << true;
-    QTest::newRow("surname of control characters") << Boxes{{u"Text1"_s, controls()}} << true;
-    QTest::newRow("name of broken and mixed scripts") << Boxes{{u"Text2"_s, scripts()}} << true;
-    QTest::newRow("class of a lone surrogate") << Boxes{{u"Text3"_s, QString(LoneHigh)}} << true;
+    QTest::newRow("surname of blanks") << BoxTexts{{u"Text1"_s, u"   "_s}} << true;
+    QTest::newRow("class of a tab") << BoxTexts{{u"Text3"_s, u"\t"_s}} << true;
+    QTest::newRow("surname of 100,000 letters") << BoxTexts{{u"Text1"_s, letters100k()}} << true;
+    QTest::newRow("every field of 100,000 characters") << BoxTexts{{u"Text1"_s, letters100k()},
+                                                                   {u"Text2"_s, digits100k()},
+                                                                   {u"Text3"_s, junk100k()}}
+                                                       << true;
+    QTest::newRow("name of a NUL") << BoxTexts{{u"Text2"_s, QString(Nul)}} << true;
+    QTest::newRow("surname of control characters") << BoxTexts{{u"Text1"_s, controls()}} << true;
+    QTest::newRow("name of broken and mixed scripts") << BoxTexts{{u"Text2"_s, scripts()}} << true;
+    QTest::newRow("class of a lone surrogate") << BoxTexts{{u"Text3"_s, QString(LoneHigh)}} << true;
     QTest::newRow("class of full-width and Arabic-Indic digits")
-        << Boxes{{u"Text3"_s, u"１２ ١٢"_s}} << true;
-    QTest::newRow("surname of 400 digits") << Boxes{{u"Text1"_s, digits400()}} << true;
+        << BoxTexts{{u"Text3"_s, u"１２ ١٢"_s}} << true;
+    QTest::newRow("surname of 400 digits") << BoxTexts{{u"Text1"_s, Digits400}} << true;
     QTest::newRow("surname inf, name NaN, class 1e308")
-        << Boxes{{u"Text1"_s, u"inf"_s}, {u"Text2"_s, u"NaN"_s}, {u"Text3"_s, u"1e308"_s}} << true;
+        << BoxTexts{{u"Text1"_s, u"inf"_s}, {u"Text2"_s, u"NaN"_s}, {u"Text3"_s, u"1e308"_s}}
+        << true;
     // Pasting nothing over a selection empties the box.
-    QTest::newRow("surname emptied") << Boxes{{u"Text1"_s, QString()}} << false;
+    QTest::newRow("surname emptied") << BoxTexts{{u"Text1"_s, QString()}} << false;
     QTest::newRow("name emptied beside 100,000 characters")
-        << Boxes{{u"Text1"_s, letters100k()}, {u"Text2"_s, QString()}, {u"Text3"_s, junk100k()}}
+        << BoxTexts{{u"Text1"_s, letters100k()}, {u"Text2"_s, QString()}, {u"Text3"_s, junk100k()}}
         << false;
-    QTest::newRow("class emptied") << Boxes{{u"Text3"_s, QString()}} << false;
+    QTest::newRow("class emptied") << BoxTexts{{u"Text3"_s, QString()}} << false;
     QTest::newRow("every field emptied")
-        << Boxes{{u"Text1"_s, QString()}, {u"Text2"_s, QString()}, {u"Text3"_s, QString()}}
+        << BoxTexts{{u"Text1"_s, QString()}, {u"Text2"_s, QString()}, {u"Text3"_s, QString()}}
         << false;
 }
 
 void TestHostileInput::quizRegistration()
 {
-    QFETCH(Boxes, pasted);
+    QFETCH(BoxTexts, pasted);
     QFETCH(bool, registers);
 
     WorkedExampleSession session;
     Form1 &registration = session.run.form1();
-    Boxes typed = Pupil;
+    BoxTexts typed = Pupil;
     typed.insert(pasted);
     for (auto [name, text] : typed.asKeyValueRange()) {
-        paste(registrationBox(registration, name), text);
-        VERIFY_SAME_TEXT(registrationBox(registration, name)->text(), text);
+        paste(control<QLineEdit>(registration, name), text);
+        VERIFY_SAME_TEXT(control<QLineEdit>(registration, name)->text(), text);
     }
     QTest::mouseClick(registration.Command1, Qt::LeftButton);
 
@@ -567,8 +544,8 @@ void TestHostileInput::quizAnswers_data()
     const int ascii = u'0';
     QTest::newRow("100,000 digits") << digits100k() << 0 << QString() << 0;
     QTest::newRow("100,000 letters") << letters100k() << 0 << QString() << 0;
-    QTest::newRow("400 digits") << digits400() << 0 << QString() << 0;
-    QTest::newRow("400 zeros after the point") << tiny400() << 0 << QString() << 0;
+    QTest::newRow("400 digits") << Digits400 << 0 << QString() << 0;
+    QTest::newRow("400 zeros after the point") << Tiny400 << 0 << QString() << 0;
     QTest::newRow("lone minus") << u"-"_s << 0 << QString() << 0;
     QTest::newRow("lone point") << u"."_s << 0 << QString() << 0;
     QTest::newRow("1e308") << u"1e308"_s << 0 << QString() << 0;
@@ -599,7 +576,7 @@ void TestHostileInput::quizAnswers()
     WorkedExampleSession session;
     Form1 &registration = session.run.form1();
     for (auto [name, text] : Pupil.asKeyValueRange())
-        paste(registrationBox(registration, name), text);
+        paste(control<QLineEdit>(registration, name), text);
     QTest::mouseClick(registration.Command1, Qt::LeftButton);
 
     const QStringList next{u"Form5"_s, u"Form6"_s, u"Form7"_s, u"Form8"_s, u"Form4"_s};

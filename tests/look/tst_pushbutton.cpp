@@ -4,26 +4,14 @@
 #include "controls.h"
 #include "fonts.h"
 #include "look.h"
+#include "textroom.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QRect captionRoom(const QPushButton &button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-}
-
-} // namespace
+using testsupport::captionRoom;
 
 class PushButtonTest : public QObject
 {

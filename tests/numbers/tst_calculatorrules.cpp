@@ -1,23 +1,17 @@
 #include "calculatorrules.h"
 
+#include "exactdouble.h"
+
 #include <QTest>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
 
+using testsupport::exact;
+using testsupport::infinity;
+
 namespace {
-
-// The shortest text that reads back as exactly this double: equal texts mean equal values.
-QString exact(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 const QLocale english(QLocale::English, QLocale::UnitedStates);

@@ -1,5 +1,8 @@
 #include "numberrules.h"
 
+#include "exactdouble.h"
+#include "numbertexts.h"
+
 #include <QTest>
 
 #include <charconv>
@@ -7,16 +10,11 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+using testsupport::exact;
+using testsupport::infinity;
+using testsupport::powerOfTen;
 
-// The shortest text that reads back as exactly this double, so that a comparison of two texts is
-// a comparison of the values, the sign of zero and the infinities included.
-QString exact(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
+namespace {
 
 // The exact decimal expansion of a value that long double holds but double does not, such as a
 // halfway point between two neighbouring doubles.
@@ -27,13 +25,6 @@ QString exactDecimal(long double value, int decimals)
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
-
-QString repeated(qsizetype count, char16_t c)
-{
-    return QString(count, QChar(c));
-}
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -120,25 +111,25 @@ void TestNumberRules::numberFromText_data()
                           "723168738177180919299881250404026184124858368")
         << std::numeric_limits<double>::max();
     QTest::newRow("smallest normal")
-        << QStringLiteral("0.") + repeated(307, u'0') + QStringLiteral("22250738585072014")
+        << QStringLiteral("0.") + QString(307, u'0') + QStringLiteral("22250738585072014")
         << 2.2250738585072014e-308;
-    QTest::newRow("subnormal") << QStringLiteral("0.") + repeated(307, u'0') +
+    QTest::newRow("subnormal") << QStringLiteral("0.") + QString(307, u'0') +
                                       QStringLiteral("22250738585072011")
                                << 2.2250738585072011e-308;
     QTest::newRow("smallest subnormal")
-        << QStringLiteral("0.") + repeated(323, u'0') + QStringLiteral("5")
+        << QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("5")
         << std::numeric_limits<double>::denorm_min();
     QTest::newRow("rounds up to smallest subnormal")
-        << QStringLiteral("0.") + repeated(323, u'0') + QStringLiteral("3")
+        << QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("3")
         << std::numeric_limits<double>::denorm_min();
     QTest::newRow("rounds down to zero")
-        << QStringLiteral("0.") + repeated(323, u'0') + QStringLiteral("2") << 0.0;
+        << QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("2") << 0.0;
     QTest::newRow("negative underflow")
-        << QStringLiteral("-0.") + repeated(400, u'0') + QStringLiteral("1") << -0.0;
-    QTest::newRow("ten to the 308") << QStringLiteral("1") + repeated(308, u'0') << 1e308;
-    QTest::newRow("ten to the 400") << QStringLiteral("1") + repeated(400, u'0') << infinity;
-    QTest::newRow("400 nines") << repeated(400, u'9') << infinity;
-    QTest::newRow("minus 400 nines") << QStringLiteral("-") + repeated(400, u'9') << -infinity;
+        << QStringLiteral("-") + testsupport::tinyFraction(400) << -0.0;
+    QTest::newRow("ten to the 308") << powerOfTen(308) << 1e308;
+    QTest::newRow("ten to the 400") << powerOfTen(400) << infinity;
+    QTest::newRow("400 nines") << QString(400, u'9') << infinity;
+    QTest::newRow("minus 400 nines") << QStringLiteral("-") + QString(400, u'9') << -infinity;
 }
 
 void TestNumberRules::numberFromText()
@@ -165,21 +156,21 @@ void TestNumberRules::numberFromLongText_data()
 
     QTest::newRow("tie above one to even") << aboveOne << 1.0;
     QTest::newRow("tie above one tipped far on")
-        << aboveOne + repeated(3000, u'0') + QStringLiteral("1") << std::nextafter(1.0, 2.0);
+        << aboveOne + QString(3000, u'0') + QStringLiteral("1") << std::nextafter(1.0, 2.0);
     QTest::newRow("tie at half the smallest subnormal") << halfSmallest << 0.0;
     QTest::newRow("half the smallest subnormal tipped far on")
-        << halfSmallest + repeated(3000, u'0') + QStringLiteral("1")
+        << halfSmallest + QString(3000, u'0') + QStringLiteral("1")
         << std::numeric_limits<double>::denorm_min();
     QTest::newRow("tie above the largest double") << aboveLargest << infinity;
     QTest::newRow("just below the tie above the largest double")
-        << belowAboveLargest + QStringLiteral(".") + repeated(3000, u'9')
+        << belowAboveLargest + QStringLiteral(".") + QString(3000, u'9')
         << std::numeric_limits<double>::max();
-    QTest::newRow("100000 threes") << QStringLiteral("0.") + repeated(100000, u'3') << 1.0 / 3.0;
-    QTest::newRow("100000 digits") << QStringLiteral("1") + repeated(99999, u'0') << infinity;
+    QTest::newRow("100000 threes") << QStringLiteral("0.") + QString(100000, u'3') << 1.0 / 3.0;
+    QTest::newRow("100000 digits") << powerOfTen(99999) << infinity;
     QTest::newRow("100000 zeros before a digit")
-        << QStringLiteral(".") + repeated(99999, u'0') + QStringLiteral("1") << 0.0;
+        << QStringLiteral(".") + QString(99999, u'0') + QStringLiteral("1") << 0.0;
     QTest::newRow("number then 100000 letters")
-        << QStringLiteral("12.5") + repeated(100000, u'x') << 12.5;
+        << QStringLiteral("12.5") + QString(100000, u'x') << 12.5;
 }
 
 void TestNumberRules::numberFromLongText()

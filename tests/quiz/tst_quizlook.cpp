@@ -7,6 +7,7 @@
 #include "form4.h"
 #include "look.h"
 #include "lookchecks.h"
+#include "namedcontrol.h"
 #include "picture.h"
 #include "quizdriver.h"
 #include "quizrun.h"
@@ -26,6 +27,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace quizdriver;
+using testsupport::control;
 
 namespace {
 
@@ -54,14 +56,6 @@ QWidget &reach(Session &session, const QString &window)
         answer(taskWindow(session.run, task), QString::number(workedexamples::answer(task)));
     }
     return session.run.form4();
-}
-
-template <class Control> Control *childNamed(QWidget &window, const QString &name)
-{
-    auto *found = window.findChild<Control *>(name);
-    if (!found)
-        qFatal("%s has no %s", qPrintable(window.objectName()), qPrintable(name));
-    return found;
 }
 
 // Texts that the designed places cannot hold in the faces drawn here: the designs were made for
@@ -173,7 +167,7 @@ void QuizLookTest::tabOrderAndFocus()
     QWidget &shown = reach(session, window);
     QVERIFY(QTest::qWaitForWindowActive(&shown));
 
-    QCOMPARE(QApplication::focusWidget(), shown.findChild<QWidget *>(chain[0]));
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(shown, chain[0]));
     QCOMPARE(testsupport::namesOf(testsupport::tabChain(shown)), chain);
     // Tab walks the chain and comes back to its start.
     for (qsizetype step = 1; step <= chain.size(); ++step) {
@@ -278,7 +272,7 @@ void QuizLookTest::controlLooks()
     QFETCH(int, alignment);
     Session session;
     QWidget &shown = reach(session, window);
-    QWidget *widget = childNamed<QWidget>(shown, control);
+    QWidget *widget = testsupport::control<QWidget>(shown, control);
 
     const QFont font = widget->font();
     QCOMPARE(font.family(), family);
@@ -322,7 +316,7 @@ void QuizLookTest::pictures()
     QFETCH(QString, resource);
     Session session;
     QWidget &shown = reach(session, window);
-    const auto *picture = childNamed<Picture>(shown, control);
+    const auto *picture = testsupport::control<Picture>(shown, control);
     QCOMPARE(picture->resource(), resource);
     QVERIFY2(QSvgRenderer(resource).isValid(), qPrintable(resource));
 }

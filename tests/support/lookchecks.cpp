@@ -1,12 +1,12 @@
 #include "lookchecks.h"
 
+#include "textroom.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace testsupport {
@@ -42,13 +42,7 @@ void checkLabel(const QLabel &label, QStringList &problems)
 
 void checkButton(const QAbstractButton &button, QStringList &problems)
 {
-    // The style draws the caption centred in the button's contents rectangle; a wider caption
-    // loses its first and last letters.
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const QRect room =
-        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect room = captionRoom(button);
     const QSize needed = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
     if (needed.width() > room.width() || needed.height() > room.height())
         problems << describe(button, QStringLiteral("caption needs %1 x %2 px, has %3 x %4")

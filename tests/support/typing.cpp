@@ -1,6 +1,9 @@
 #include "typing.h"
 
+#include "namedcontrol.h"
+
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace testsupport {
@@ -26,12 +29,24 @@ void retype(QLineEdit *box, const QString &text)
     type(box, text);
 }
 
-QMap<QString, QString> boxTexts(const QWidget &window)
+BoxTexts boxTexts(const QWidget &window)
 {
-    QMap<QString, QString> texts;
+    BoxTexts texts;
     for (const QLineEdit *box : window.findChildren<QLineEdit *>())
         texts.insert(box->objectName(), box->text());
     return texts;
+}
+
+void press(const QWidget &window, const BoxTexts &typed, QAnyStringView button)
+{
+    for (auto [name, text] : typed.asKeyValueRange())
+        retype(control<QLineEdit>(window, name), text);
+    QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+}
+
+void press(const QWidget &window, const QString &first, const QString &second)
+{
+    press(window, {{QStringLiteral("Text1"), first}, {QStringLiteral("Text2"), second}});
 }
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QMap>
 #include <QString>
 
@@ -7,6 +8,9 @@ class QLineEdit;
 class QWidget;
 
 namespace testsupport {
+
+// Texts of a window's boxes by object name.
+using BoxTexts = QMap<QString, QString>;
 
 // Types a text into a box key by key at its cursor, the way a keyboard does: any characters, not
 // only those on an American keyboard.
@@ -16,6 +20,14 @@ void type(QLineEdit *box, const QString &text);
 void retype(QLineEdit *box, const QString &text);
 
 // The text of every text box of the window, by object name.
-QMap<QString, QString> boxTexts(const QWidget &window);
+BoxTexts boxTexts(const QWidget &window);
+
+// A press as a user makes it: retypes each named box, in the order of the names, then clicks the
+// button.
+void press(const QWidget &window, const BoxTexts &typed, QAnyStringView button = u"Command1");
+
+// The same for the calculators with two inputs: `first` into Text1, `second` into Text2, then
+// Command1.
+void press(const QWidget &window, const QString &first, const QString &second);
 
 } // namespace testsupport

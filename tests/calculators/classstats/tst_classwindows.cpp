@@ -6,7 +6,11 @@
 #include "application.h"
 #include "lookchecks.h"
 #include "modalwatcher.h"
+#include "namedcontrol.h"
+#include "numbertexts.h"
 #include "picture.h"
+#include "shownwindow.h"
+#include "textroom.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -16,50 +20,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 using testsupport::boxTexts;
-
-using BoxTexts = QMap<QString, QString>;
+using testsupport::BoxTexts;
+using testsupport::control;
+using testsupport::press;
 
 namespace {
 
 std::unique_ptr<CalculatorWindow> shownWindow(const QString &calculator)
 {
-    std::unique_ptr<CalculatorWindow> window;
     if (calculator == u"Tesmola")
-        window = std::make_unique<tesmola::Form1>();
-    else
-        window = std::make_unique<lisnoya::Form1>();
-    window->ShowModeless();
-    return window;
-}
-
-template <class Control> Control *control(const QWidget &window, const QString &name)
-{
-    auto *found = window.findChild<Control *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-// Types into the named boxes, then presses "Вычислить".
-void press(const QWidget &window, const BoxTexts &typed)
-{
-    for (auto box = typed.cbegin(); box != typed.cend(); ++box)
-        testsupport::retype(control<QLineEdit>(window, box.key()), box.value());
-    QTest::mouseClick(control<QPushButton>(window, u"Command1"_s), Qt::LeftButton);
-}
-
-// What QLineEdit leaves for its text: the frame and a margin of 2 px on either side.
-int textRoom(const QLineEdit &box)
-{
-    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    return box.contentsRect().width() - 2 * frame - 2 * 2;
+        return testsupport::shownWindow<tesmola::Form1>();
+    return testsupport::shownWindow<lisnoya::Form1>();
 }
 
 const BoxTexts tesmolaExample{{u"Text1"_s, u"25"_s},
@@ -154,8 +131,8 @@ void ClassWindowsTest::rejects_data()
         << u"Lisnoya"_s << lisnoyaExample << BoxTexts{{u"Text4"_s, u"2"_s}};
     QTest::newRow("Lisnoya: total beyond the double range after a valid press")
         << u"Lisnoya"_s << lisnoyaExample
-        << BoxTexts{{u"Text1"_s, u"1"_s + QString(400, u'0')},
-                    {u"Text2"_s, u"1"_s + QString(400, u'0')},
+        << BoxTexts{{u"Text1"_s, testsupport::powerOfTen(400)},
+                    {u"Text2"_s, testsupport::powerOfTen(400)},
                     {u"Text3"_s, u"0"_s},
                     {u"Text4"_s, u"0"_s}};
 }
@@ -203,11 +180,8 @@ void ClassWindowsTest::textsFit()
         const QLineEdit *box = control<QLineEdit>(*window, name);
         // The widest share of a class whose counts are not negative fits as well.
         for (const QString &text : {box->text(), u" 100 %"_s}) {
-            const int needed = QFontMetrics(box->font()).horizontalAdvance(text);
-            QVERIFY2(needed <= textRoom(*box),
-                     qPrintable(
-                         u"%1 needs %2 px for \"%3\", has %4"_s.arg(name).arg(needed).arg(text).arg(
-                             textRoom(*box))));
+            const QString overflow = testsupport::textOverflow(*box, text);
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
         }
     }
 }
@@ -351,7 +325,7 @@ void ClassWindowsTest::rolesLook()
     QFETCH(Qt::Alignment, alignment);
 
     const auto window = shownWindow(calculator);
-    const auto *widget = ::control<QWidget>(*window, control);
+    const auto *widget = testsupport::control<QWidget>(*window, control);
     QCOMPARE(widget->palette().color(textRole), textColour);
     QCOMPARE(widget->font().family(), family);
     QCOMPARE(widget->font().pointSizeF(), points);

@@ -6,42 +6,25 @@
 #include "application.h"
 #include "lookchecks.h"
 #include "modalwatcher.h"
+#include "namedcontrol.h"
+#include "numbertexts.h"
 #include "picture.h"
+#include "textroom.h"
 #include "typing.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using testsupport::boxTexts;
+using testsupport::BoxTexts;
+using testsupport::press;
 using testsupport::retype;
-
-using BoxTexts = QMap<QString, QString>;
-
-namespace {
-
-void press(workedsolution::Form1 &window, const QString &first, const QString &second)
-{
-    retype(window.Text1, first);
-    retype(window.Text2, second);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-}
-
-// What QLineEdit leaves for its text: the frame and a margin of 2 px on either side.
-int textRoom(const QLineEdit &box)
-{
-    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    return box.contentsRect().width() - 2 * frame - 2 * 2;
-}
-
-} // namespace
 
 class DoravelWindowTest : public QObject
 {
@@ -96,7 +79,7 @@ void DoravelWindowTest::rejects_data()
     QTest::newRow("first letters after a valid press") << true << u"abc"_s << u"2"_s;
     QTest::newRow("percent beyond 16 bits after a valid press") << true << u"32768"_s << u"100"_s;
     QTest::newRow("first beyond the double range")
-        << false << u"1"_s + QString(400, u'0') << u"1"_s;
+        << false << testsupport::powerOfTen(400) << u"1"_s;
 }
 
 void DoravelWindowTest::rejects()
@@ -173,11 +156,8 @@ void DoravelWindowTest::textsFit()
     press(window, first, second);
     QCOMPARE(testsupport::textsThatDoNotFit(window), QStringList());
     for (const QLineEdit *box : {window.Text3, window.Text4, window.Text5}) {
-        const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text());
-        QVERIFY2(needed <= textRoom(*box),
-                 qPrintable(u"%1 needs %2 px, has %3"_s.arg(box->objectName())
-                                .arg(needed)
-                                .arg(textRoom(*box))));
+        const QString overflow = testsupport::textOverflow(*box, box->text());
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
     }
 }
 
@@ -234,8 +214,7 @@ void DoravelWindowTest::rolesLook()
     QFETCH(int, weight);
 
     workedsolution::Form1 window(doravel::Design);
-    const auto *widget = window.findChild<QWidget *>(control);
-    QVERIFY(widget);
+    const auto *widget = testsupport::control<QWidget>(window, control);
     QCOMPARE(widget->palette().color(textRole), textColour);
     QCOMPARE(widget->font().family(), family);
     QCOMPARE(widget->font().pointSizeF(), points);

@@ -3,16 +3,19 @@
 #include "shared/percentchange/solve.h"
 #include "vantrel/increase.h"
 
+#include "exactdouble.h"
+#include "numbertexts.h"
+
 #include <QTest>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 using percentchange::Change;
 using percentchange::Operation;
+using testsupport::digitRun;
+using testsupport::exact;
+using testsupport::infinity;
 
 Q_DECLARE_METATYPE(percentchange::Change)
 Q_DECLARE_METATYPE(percentchange::Operation)
@@ -26,20 +29,6 @@ const QLocale russian(QLocale::Russian, QLocale::Russia);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 const QString formulaName = u"Применим формулу простых процентов"_s;
-
-// A number typed as a long run of digits: `lead` followed by `zeros` zeros.
-QString digitRun(QStringView lead, int zeros)
-{
-    return lead.toString() + QString(zeros, u'0');
-}
-
-// Equal bits: tells the double above 12.1 from 12.1, and -0 from 0.
-std::uint64_t bits(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -331,9 +320,10 @@ void TestPercentChangeSolve::results()
     QFETCH(double, throughFraction);
     QFETCH(double, byFormula);
 
-    QCOMPARE(bits(percentchange::StepsThroughFraction(operation, Num, Pct).Res),
-             bits(throughFraction));
-    QCOMPARE(bits(percentchange::ResultByFormula(operation, Num, Pct)), bits(byFormula));
+    // Exactly: the double above 12.1 is not 12.1, and -0 is not 0.
+    QCOMPARE(exact(percentchange::StepsThroughFraction(operation, Num, Pct).Res),
+             exact(throughFraction));
+    QCOMPARE(exact(percentchange::ResultByFormula(operation, Num, Pct)), exact(byFormula));
 }
 
 QTEST_APPLESS_MAIN(TestPercentChangeSolve)

@@ -5,24 +5,29 @@
 #include "modalwatcher.h"
 #include "picture.h"
 #include "shared/twomethods/form1.h"
-#include "typing.h"
 #include "vantrel/design.h"
 
 #include "application.h"
+#include "namedcontrol.h"
+#include "numbertexts.h"
+#include "shownwindow.h"
+#include "textroom.h"
+#include "typing.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 using testsupport::boxTexts;
+using testsupport::BoxTexts;
+using testsupport::control;
+using testsupport::press;
 using testsupport::retype;
 
 namespace {
@@ -32,38 +37,18 @@ const QString formulaName = u"Применим формулу простых п�
 // The window of the named calculator, built from its design, shown and ready for input.
 std::unique_ptr<twomethods::Form1> openWindow(const QString &program)
 {
-    auto window = std::make_unique<twomethods::Form1>(program == u"Vantrel" ? vantrel::Design
-                                                                            : korbesk::Design);
-    window->ShowModeless();
-    return window;
-}
-
-template <class Control> Control *control(const QWidget &window, const char *name)
-{
-    return window.findChild<Control *>(QLatin1StringView(name));
+    if (program == u"Vantrel")
+        return testsupport::shownWindow<twomethods::Form1, vantrel::Design>();
+    return testsupport::shownWindow<twomethods::Form1, korbesk::Design>();
 }
 
 // Every box of the window: the typed number and percent and the four texts of a press.
-QMap<QString, QString> allBoxes(const QString &number, const QString &percent,
-                                const QStringList &pressTexts)
+BoxTexts allBoxes(const QString &number, const QString &percent, const QStringList &pressTexts)
 {
-    QMap<QString, QString> boxes{{u"Text1"_s, number}, {u"Text2"_s, percent}};
+    BoxTexts boxes{{u"Text1"_s, number}, {u"Text2"_s, percent}};
     for (qsizetype i = 0; i < pressTexts.size(); ++i)
         boxes.insert(u"Text"_s + QString::number(i + 3), pressTexts[i]);
     return boxes;
-}
-
-// The width in which a box draws its text: its contents less the two pixels that QLineEdit keeps
-// free on either side.
-int textWidthOf(const QLineEdit &box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.rect();
-    option.lineWidth =
-        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    return contents.width() - 2 * 2;
 }
 
 } // namespace
@@ -156,11 +141,8 @@ void TestPercentChangeWindow::presses()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *Command1 = control<QPushButton>(*window, "Command1");
     auto *Command2 = control<QPushButton>(*window, "Command2");
-    QVERIFY(Command1 && Command2);
-    retype(control<QLineEdit>(*window, "Text1"), number);
-    retype(control<QLineEdit>(*window, "Text2"), percent);
 
-    QTest::mouseClick(Command1, Qt::LeftButton);
+    press(*window, number, percent);
     QCOMPARE(boxTexts(*window), allBoxes(number, percent, throughFraction));
     // Method 2 writes two lines and empties the third, so nothing of method 1 is left.
     QTest::mouseClick(Command2, Qt::LeftButton);
@@ -195,11 +177,9 @@ void TestPercentChangeWindow::answerFollowsRegionalSettings()
 
     const auto window = openWindow(program);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    retype(control<QLineEdit>(*window, "Text1"), u"2"_s);
-    retype(control<QLineEdit>(*window, "Text2"), u"25"_s);
     const QString regionalAnswer = QString(answer).replace(u'.', decimalSeparator);
 
-    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    press(*window, u"2"_s, u"25"_s);
     QCOMPARE(control<QLineEdit>(*window, "Text3")->text(), regionalAnswer);
     QCOMPARE(control<QLineEdit>(*window, "Text6")->text(), lastLineOfFraction);
     QTest::mouseClick(control<QPushButton>(*window, "Command2"), Qt::LeftButton);
@@ -214,8 +194,8 @@ void TestPercentChangeWindow::rejectedPressChangesNoBox_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("percent");
 
-    const QString digits201 = u'1' + QString(200, u'0');
-    const QString beyondHalfTheRange = u"15"_s + QString(307, u'0');
+    const QString digits201 = testsupport::powerOfTen(200);
+    const QString beyondHalfTheRange = testsupport::digitRun(u"15", 307);
     QTest::newRow("Vantrel method 1, number cleared")
         << u"Vantrel"_s << u"Command1"_s << QString() << u"25"_s;
     QTest::newRow("Vantrel method 2, percent abc")
@@ -239,16 +219,13 @@ void TestPercentChangeWindow::rejectedPressChangesNoBox()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *Text1 = control<QLineEdit>(*window, "Text1");
     auto *Text2 = control<QLineEdit>(*window, "Text2");
-    auto *pressed = window->findChild<QPushButton *>(button);
-    QVERIFY(Text1 && Text2 && pressed);
-    retype(Text1, u"200"_s);
-    retype(Text2, u"25"_s);
-    QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+    auto *pressed = control<QPushButton>(*window, button);
+    press(*window, u"200"_s, u"25"_s);
     QVERIFY(!control<QLineEdit>(*window, "Text6")->text().isEmpty());
 
     retype(Text1, number);
     retype(Text2, percent);
-    const QMap<QString, QString> before = boxTexts(*window);
+    const BoxTexts before = boxTexts(*window);
     const auto seen =
         testsupport::dismissMessageBoxDuring([&] { QTest::mouseClick(pressed, Qt::LeftButton); });
 
@@ -277,11 +254,9 @@ void TestPercentChangeWindow::textsFit()
         QTest::mouseClick(control<QPushButton>(*window, method), Qt::LeftButton);
         for (const char *name : {"Text3", "Text4", "Text5", "Text6"}) {
             const QLineEdit &box = *control<QLineEdit>(*window, name);
-            const int needed = QFontMetrics(box.font()).horizontalAdvance(box.text());
-            QVERIFY2(needed <= textWidthOf(box),
-                     qPrintable(u"%1 after %2 needs %3 px, has %4: %5"_s.arg(
-                         QLatin1StringView(name), QLatin1StringView(method),
-                         QString::number(needed), QString::number(textWidthOf(box)), box.text())));
+            const QString overflow = testsupport::textOverflow(box, box.text());
+            QVERIFY2(overflow.isEmpty(),
+                     qPrintable(overflow + u" after "_s + QLatin1StringView(method)));
         }
     }
     QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
@@ -376,8 +351,7 @@ void TestPercentChangeWindow::roleLooks()
 
     // Both calculators build the same window; one of them stands for both.
     const auto window = openWindow(u"Korbesk"_s);
-    const auto *widget = window->findChild<QWidget *>(name);
-    QVERIFY(widget);
+    const auto *widget = control<QWidget>(*window, name);
     const auto *label = qobject_cast<const QLabel *>(widget);
     const auto *box = qobject_cast<const QLineEdit *>(widget);
     QVERIFY(label || box);

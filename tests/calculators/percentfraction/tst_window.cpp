@@ -4,24 +4,26 @@
 #include "lookchecks.h"
 #include "mirtago/design.h"
 #include "modalwatcher.h"
+#include "numbertexts.h"
 #include "pelunda/design.h"
 #include "picture.h"
 #include "shared/workedsolution/form1.h"
+#include "shownwindow.h"
+#include "textroom.h"
 #include "typing.h"
 
 #include <QFile>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 using testsupport::boxTexts;
+using testsupport::BoxTexts;
+using testsupport::press;
 using testsupport::retype;
 
 namespace {
@@ -29,21 +31,14 @@ namespace {
 using Window = std::unique_ptr<workedsolution::Form1>;
 using OpenWindow = Window (*)();
 
-// Each program's window, built from its design as its main() builds it.
-template <const workedsolution::Design &design> Window open()
-{
-    auto window = std::make_unique<workedsolution::Form1>(design);
-    window->ShowModeless();
-    return window;
-}
-
 void addProgramColumn()
 {
     QTest::addColumn<OpenWindow>("openWindow");
 }
 
-constexpr OpenWindow Mirtago = open<mirtago::Design>;
-constexpr OpenWindow Pelunda = open<pelunda::Design>;
+// Each program's window, built from its design as its main() builds it.
+constexpr OpenWindow Mirtago = testsupport::shownWindow<workedsolution::Form1, mirtago::Design>;
+constexpr OpenWindow Pelunda = testsupport::shownWindow<workedsolution::Form1, pelunda::Design>;
 
 void addProgramRows()
 {
@@ -52,31 +47,11 @@ void addProgramRows()
     QTest::newRow("Pelunda") << Pelunda;
 }
 
-void press(workedsolution::Form1 &window, const QString &number, const QString &percent)
-{
-    retype(window.Text1, number);
-    retype(window.Text2, percent);
-    QTest::mouseClick(window.Command1, Qt::LeftButton);
-}
-
 // The answer box writes in the desktop's regional format; `answer` is given with '.' and '-'.
 QString regional(QString answer)
 {
     const QLocale locale = QLocale::system();
     return answer.replace(u'.', locale.decimalPoint()).replace(u'-', locale.negativeSign());
-}
-
-// The width a line box leaves for its text: its contents without the text margins and the 2 px
-// that QLineEdit keeps clear on either side.
-int textRoom(const QLineEdit &box)
-{
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.lineWidth =
-        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    const QMargins margins = box.textMargins();
-    return contents.width() - margins.left() - margins.right() - 2 * 2;
 }
 
 struct FontLook
@@ -177,11 +152,11 @@ void TestWindow::pressWritesEveryBox()
     const Window window = openWindow();
     press(*window, number, percent);
 
-    const QMap<QString, QString> expected{{u"Text1"_s, number},
-                                          {u"Text2"_s, percent},
-                                          {u"Text3"_s, regional(answer)},
-                                          {u"Text4"_s, line1},
-                                          {u"Text5"_s, line2}};
+    const BoxTexts expected{{u"Text1"_s, number},
+                            {u"Text2"_s, percent},
+                            {u"Text3"_s, regional(answer)},
+                            {u"Text4"_s, line1},
+                            {u"Text5"_s, line2}};
     QCOMPARE(boxTexts(*window), expected);
 }
 
@@ -194,7 +169,7 @@ void TestWindow::rejectedPressChangesNoBox_data()
     QTest::newRow("Mirtago empty number") << Mirtago << QString() << u"25"_s;
     QTest::newRow("Mirtago percentage 0,5") << Mirtago << u"200"_s << u"0,5"_s;
     QTest::newRow("Mirtago fraction underflows to 0")
-        << Mirtago << u"200"_s << u"0."_s + QString(321, u'0') + u'1';
+        << Mirtago << u"200"_s << testsupport::tinyFraction(321);
     QTest::newRow("Pelunda number abc") << Pelunda << u"abc"_s << u"25"_s;
     QTest::newRow("Pelunda number beyond the double range")
         << Pelunda << QString(400, u'9') << u"25"_s;
@@ -212,7 +187,7 @@ void TestWindow::rejectedPressChangesNoBox()
     press(*window, u"200"_s, u"25"_s);
     retype(window->Text1, number);
     retype(window->Text2, percent);
-    const QMap<QString, QString> before = boxTexts(*window);
+    const BoxTexts before = boxTexts(*window);
     QVERIFY(!before.value(u"Text5"_s).isEmpty());
 
     const auto seen = testsupport::dismissMessageBoxDuring(
@@ -329,11 +304,8 @@ void TestWindow::textsFit()
     QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
     QCOMPARE(testsupport::buttonsOffTheLook(*window, FamilyFor(look::SansSerif)), QStringList());
     for (const QLineEdit *line : {window->Text4, window->Text5}) {
-        const int needed = QFontMetrics(line->font()).horizontalAdvance(line->text());
-        QVERIFY2(needed <= textRoom(*line),
-                 qPrintable(u"%1 needs %2 px, has %3"_s.arg(line->objectName())
-                                .arg(needed)
-                                .arg(textRoom(*line))));
+        const QString overflow = testsupport::textOverflow(*line, line->text());
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
     }
 }
 
