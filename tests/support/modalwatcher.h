@@ -24,8 +24,4 @@ struct SeenMessageBox
 // opened.
 std::optional<SeenMessageBox> dismissMessageBoxDuring(const std::function<void()> &action);
 
-// Why `seen` is not the calculators' input-error box over `window` (stop icon, the one OK button,
-// its title and prompt, modal): empty when it is. For QVERIFY2.
-QString inputErrorMismatch(const std::optional<SeenMessageBox> &seen, const QWidget *window);
-
 } // namespace testsupport

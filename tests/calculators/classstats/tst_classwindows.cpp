@@ -9,6 +9,7 @@
 #include "namedcontrol.h"
 #include "numbertexts.h"
 #include "picture.h"
+#include "rejectedpress.h"
 #include "shownwindow.h"
 #include "textroom.h"
 #include "typing.h"
@@ -150,13 +151,9 @@ void ClassWindowsTest::rejects()
     }
     for (auto box = typed.cbegin(); box != typed.cend(); ++box)
         testsupport::retype(control<QLineEdit>(*window, box.key()), box.value());
-    const BoxTexts before = boxTexts(*window);
 
-    const auto seen = testsupport::dismissMessageBoxDuring([&] { press(*window, {}); });
-
-    const QString mismatch = testsupport::inputErrorMismatch(seen, window.get());
+    const QString mismatch = testsupport::rejectedPressMismatch(*window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(boxTexts(*window), before);
 }
 
 void ClassWindowsTest::textsFit_data()

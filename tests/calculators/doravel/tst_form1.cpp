@@ -5,10 +5,10 @@
 
 #include "application.h"
 #include "lookchecks.h"
-#include "modalwatcher.h"
 #include "namedcontrol.h"
 #include "numbertexts.h"
 #include "picture.h"
+#include "rejectedpress.h"
 #include "textroom.h"
 #include "typing.h"
 
@@ -96,14 +96,9 @@ void DoravelWindowTest::rejects()
     }
     retype(window.Text1, first);
     retype(window.Text2, second);
-    const BoxTexts before = boxTexts(window);
 
-    const auto seen = testsupport::dismissMessageBoxDuring(
-        [&] { QTest::mouseClick(window.Command1, Qt::LeftButton); });
-
-    const QString mismatch = testsupport::inputErrorMismatch(seen, &window);
+    const QString mismatch = testsupport::rejectedPressMismatch(window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(boxTexts(window), before);
 }
 
 void DoravelWindowTest::repeatsTypedTexts_data()

@@ -2,7 +2,6 @@
 #include "korbesk/design.h"
 #include "look.h"
 #include "lookchecks.h"
-#include "modalwatcher.h"
 #include "picture.h"
 #include "shared/twomethods/form1.h"
 #include "vantrel/design.h"
@@ -10,6 +9,7 @@
 #include "application.h"
 #include "namedcontrol.h"
 #include "numbertexts.h"
+#include "rejectedpress.h"
 #include "shownwindow.h"
 #include "textroom.h"
 #include "typing.h"
@@ -219,19 +219,14 @@ void TestPercentChangeWindow::rejectedPressChangesNoBox()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     auto *Text1 = control<QLineEdit>(*window, "Text1");
     auto *Text2 = control<QLineEdit>(*window, "Text2");
-    auto *pressed = control<QPushButton>(*window, button);
     press(*window, u"200"_s, u"25"_s);
     QVERIFY(!control<QLineEdit>(*window, "Text6")->text().isEmpty());
 
     retype(Text1, number);
     retype(Text2, percent);
-    const BoxTexts before = boxTexts(*window);
-    const auto seen =
-        testsupport::dismissMessageBoxDuring([&] { QTest::mouseClick(pressed, Qt::LeftButton); });
 
-    const QString mismatch = testsupport::inputErrorMismatch(seen, window.get());
+    const QString mismatch = testsupport::rejectedPressMismatch(*window, button);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(boxTexts(*window), before);
 }
 
 void TestPercentChangeWindow::textsFit_data()

@@ -3,10 +3,10 @@
 #include "look.h"
 #include "lookchecks.h"
 #include "mirtago/design.h"
-#include "modalwatcher.h"
 #include "numbertexts.h"
 #include "pelunda/design.h"
 #include "picture.h"
+#include "rejectedpress.h"
 #include "shared/workedsolution/form1.h"
 #include "shownwindow.h"
 #include "textroom.h"
@@ -187,14 +187,10 @@ void TestWindow::rejectedPressChangesNoBox()
     press(*window, u"200"_s, u"25"_s);
     retype(window->Text1, number);
     retype(window->Text2, percent);
-    const BoxTexts before = boxTexts(*window);
-    QVERIFY(!before.value(u"Text5"_s).isEmpty());
+    QVERIFY(!window->Text5->text().isEmpty());
 
-    const auto seen = testsupport::dismissMessageBoxDuring(
-        [&] { QTest::mouseClick(window->Command1, Qt::LeftButton); });
-    const QString mismatch = testsupport::inputErrorMismatch(seen, window.get());
+    const QString mismatch = testsupport::rejectedPressMismatch(*window);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(boxTexts(*window), before);
 }
 
 void TestWindow::enterPressesNothing_data()
