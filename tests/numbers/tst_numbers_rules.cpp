@@ -28,7 +28,7 @@ QString exactDecimal(long double value, int decimals)
 
 } // namespace
 
-class TestNumberRules : public QObject
+class NumbersRulesTest : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private slots:
     void int32HalfEven();
 };
 
-void TestNumberRules::initTestCase()
+void NumbersRulesTest::initTestCase()
 {
     // QCoreApplication hands LC_ALL to the C library. The run under a decimal-comma locale proves
     // the rules independent of it only if the C library really uses that comma.
@@ -58,7 +58,7 @@ void TestNumberRules::initTestCase()
     QCOMPARE(*std::localeconv()->decimal_point, expected);
 }
 
-void TestNumberRules::numberFromText_data()
+void NumbersRulesTest::numberFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
@@ -132,7 +132,7 @@ void TestNumberRules::numberFromText_data()
     QTest::newRow("minus 400 nines") << QStringLiteral("-") + QString(400, u'9') << -infinity;
 }
 
-void TestNumberRules::numberFromText()
+void NumbersRulesTest::numberFromText()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
@@ -141,7 +141,7 @@ void TestNumberRules::numberFromText()
 
 // Halfway points between neighbouring doubles decide the rounding of a typed number; those below
 // need hundreds of digits, and a digit thousands of places further on must still tip them.
-void TestNumberRules::numberFromLongText_data()
+void NumbersRulesTest::numberFromLongText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
@@ -173,14 +173,14 @@ void TestNumberRules::numberFromLongText_data()
         << QStringLiteral("12.5") + QString(100000, u'x') << 12.5;
 }
 
-void TestNumberRules::numberFromLongText()
+void NumbersRulesTest::numberFromLongText()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
     QCOMPARE(exact(NumberFromText(text)), exact(expected));
 }
 
-void TestNumberRules::textFromDouble_data()
+void NumbersRulesTest::textFromDouble_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -223,14 +223,14 @@ void TestNumberRules::textFromDouble_data()
         << std::numeric_limits<double>::denorm_min() << QStringLiteral(" 4.94065645841247E-324");
 }
 
-void TestNumberRules::textFromDouble()
+void NumbersRulesTest::textFromDouble()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(TextFromNumber(value), expected);
 }
 
-void TestNumberRules::textFromFloat_data()
+void NumbersRulesTest::textFromFloat_data()
 {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("expected");
@@ -251,14 +251,14 @@ void TestNumberRules::textFromFloat_data()
     QTest::newRow("ten to the -5") << 0.00001f << QStringLiteral(" 1E-05");
 }
 
-void TestNumberRules::textFromFloat()
+void NumbersRulesTest::textFromFloat()
 {
     QFETCH(float, value);
     QFETCH(QString, expected);
     QCOMPARE(TextFromNumber(value), expected);
 }
 
-void TestNumberRules::textFromByte_data()
+void NumbersRulesTest::textFromByte_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("expected");
@@ -268,14 +268,14 @@ void TestNumberRules::textFromByte_data()
     QTest::newRow("largest") << 255 << QStringLiteral(" 255");
 }
 
-void TestNumberRules::textFromByte()
+void NumbersRulesTest::textFromByte()
 {
     QFETCH(int, value);
     QFETCH(QString, expected);
     QCOMPARE(TextFromNumber(static_cast<std::uint8_t>(value)), expected);
 }
 
-void TestNumberRules::textFromInt16_data()
+void NumbersRulesTest::textFromInt16_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("expected");
@@ -287,14 +287,14 @@ void TestNumberRules::textFromInt16_data()
     QTest::newRow("smallest") << -32768 << QStringLiteral("-32768");
 }
 
-void TestNumberRules::textFromInt16()
+void NumbersRulesTest::textFromInt16()
 {
     QFETCH(int, value);
     QFETCH(QString, expected);
     QCOMPARE(TextFromNumber(static_cast<std::int16_t>(value)), expected);
 }
 
-void TestNumberRules::int32HalfEven_data()
+void NumbersRulesTest::int32HalfEven_data()
 {
     QTest::addColumn<float>("value");
     QTest::addColumn<int>("expected");
@@ -315,12 +315,12 @@ void TestNumberRules::int32HalfEven_data()
     QTest::newRow("smallest") << -2147483648.0f << std::numeric_limits<int>::min();
 }
 
-void TestNumberRules::int32HalfEven()
+void NumbersRulesTest::int32HalfEven()
 {
     QFETCH(float, value);
     QFETCH(int, expected);
     QCOMPARE(Int32HalfEven(value), expected);
 }
 
-QTEST_GUILESS_MAIN(TestNumberRules)
-#include "tst_numberrules.moc"
+QTEST_GUILESS_MAIN(NumbersRulesTest)
+#include "tst_numbers_rules.moc"

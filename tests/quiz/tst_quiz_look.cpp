@@ -322,4 +322,4 @@ void QuizLookTest::pictures()
 }
 
 QTEST_MAIN(QuizLookTest)
-#include "tst_quizlook.moc"
+#include "tst_quiz_look.moc"

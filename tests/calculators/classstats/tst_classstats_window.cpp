@@ -50,7 +50,7 @@ const BoxTexts lisnoyaExample{
 
 } // namespace
 
-class ClassWindowsTest : public QObject
+class ClassStatsWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -76,12 +76,12 @@ private slots:
     void picture();
 };
 
-void ClassWindowsTest::initTestCase()
+void ClassStatsWindowTest::initTestCase()
 {
     PrepareApplication(*qApp);
 }
 
-void ClassWindowsTest::workedExample_data()
+void ClassStatsWindowTest::workedExample_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<BoxTexts>("typed");
@@ -96,7 +96,7 @@ void ClassWindowsTest::workedExample_data()
                                          {u"Text5"_s, u" 10 %"_s}};
 }
 
-void ClassWindowsTest::workedExample()
+void ClassStatsWindowTest::workedExample()
 {
     QFETCH(QString, calculator);
     QFETCH(BoxTexts, typed);
@@ -110,7 +110,7 @@ void ClassWindowsTest::workedExample()
     QCOMPARE(boxTexts(*window), expected);
 }
 
-void ClassWindowsTest::rejects_data()
+void ClassStatsWindowTest::rejects_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<BoxTexts>("earlier");
@@ -138,7 +138,7 @@ void ClassWindowsTest::rejects_data()
                     {u"Text4"_s, u"0"_s}};
 }
 
-void ClassWindowsTest::rejects()
+void ClassStatsWindowTest::rejects()
 {
     QFETCH(QString, calculator);
     QFETCH(BoxTexts, earlier);
@@ -156,12 +156,12 @@ void ClassWindowsTest::rejects()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-void ClassWindowsTest::textsFit_data()
+void ClassStatsWindowTest::textsFit_data()
 {
     workedExample_data();
 }
 
-void ClassWindowsTest::textsFit()
+void ClassStatsWindowTest::textsFit()
 {
     QFETCH(QString, calculator);
     QFETCH(BoxTexts, typed);
@@ -183,7 +183,7 @@ void ClassWindowsTest::textsFit()
     }
 }
 
-void ClassWindowsTest::markAndGroupCaptions_data()
+void ClassStatsWindowTest::markAndGroupCaptions_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("label");
@@ -199,7 +199,7 @@ void ClassWindowsTest::markAndGroupCaptions_data()
     QTest::newRow("Lisnoya group III") << u"Lisnoya"_s << u"Label4"_s << u"III группа"_s;
 }
 
-void ClassWindowsTest::markAndGroupCaptions()
+void ClassStatsWindowTest::markAndGroupCaptions()
 {
     QFETCH(QString, calculator);
     QFETCH(QString, label);
@@ -209,14 +209,14 @@ void ClassWindowsTest::markAndGroupCaptions()
     QCOMPARE(control<QLabel>(*window, label)->text(), caption);
 }
 
-void ClassWindowsTest::totalLabelWrapsToTwoLines_data()
+void ClassStatsWindowTest::totalLabelWrapsToTwoLines_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::newRow("Tesmola") << u"Tesmola"_s;
     QTest::newRow("Lisnoya") << u"Lisnoya"_s;
 }
 
-void ClassWindowsTest::totalLabelWrapsToTwoLines()
+void ClassStatsWindowTest::totalLabelWrapsToTwoLines()
 {
     QFETCH(QString, calculator);
 
@@ -235,7 +235,7 @@ void ClassWindowsTest::totalLabelWrapsToTwoLines()
         qPrintable(u"needs %1 px of height, has %2"_s.arg(needed.height()).arg(area.height())));
 }
 
-void ClassWindowsTest::tabOrderAndFocus_data()
+void ClassStatsWindowTest::tabOrderAndFocus_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QStringList>("order");
@@ -249,7 +249,7 @@ void ClassWindowsTest::tabOrderAndFocus_data()
                                             u"Text6"_s, u"Text7"_s, u"Command1"_s, u"Text5"_s};
 }
 
-void ClassWindowsTest::tabOrderAndFocus()
+void ClassStatsWindowTest::tabOrderAndFocus()
 {
     QFETCH(QString, calculator);
     QFETCH(QStringList, order);
@@ -262,7 +262,7 @@ void ClassWindowsTest::tabOrderAndFocus()
     QCOMPARE(testsupport::namesOf(testsupport::tabChain(*window)), order);
 }
 
-void ClassWindowsTest::rolesLook_data()
+void ClassStatsWindowTest::rolesLook_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("control");
@@ -310,7 +310,7 @@ void ClassWindowsTest::rolesLook_data()
     }
 }
 
-void ClassWindowsTest::rolesLook()
+void ClassStatsWindowTest::rolesLook()
 {
     QFETCH(QString, calculator);
     QFETCH(QString, control);
@@ -334,7 +334,7 @@ void ClassWindowsTest::rolesLook()
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, alignment);
 }
 
-void ClassWindowsTest::fixedClientSize_data()
+void ClassStatsWindowTest::fixedClientSize_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QString>("caption");
@@ -345,7 +345,7 @@ void ClassWindowsTest::fixedClientSize_data()
     QTest::newRow("Lisnoya") << u"Lisnoya"_s << u"Lisnoya"_s << QSize(540, 287);
 }
 
-void ClassWindowsTest::fixedClientSize()
+void ClassStatsWindowTest::fixedClientSize()
 {
     QFETCH(QString, calculator);
     QFETCH(QString, caption);
@@ -357,7 +357,7 @@ void ClassWindowsTest::fixedClientSize()
     QCOMPARE(window->windowTitle(), caption);
 }
 
-void ClassWindowsTest::picture_data()
+void ClassStatsWindowTest::picture_data()
 {
     QTest::addColumn<QString>("calculator");
     QTest::addColumn<QRect>("place");
@@ -367,7 +367,7 @@ void ClassWindowsTest::picture_data()
     QTest::newRow("Lisnoya") << u"Lisnoya"_s << QRect(352, 72, 144, 126);
 }
 
-void ClassWindowsTest::picture()
+void ClassStatsWindowTest::picture()
 {
     QFETCH(QString, calculator);
     QFETCH(QRect, place);
@@ -379,5 +379,5 @@ void ClassWindowsTest::picture()
     QCOMPARE(image->geometry(), place);
 }
 
-QTEST_MAIN(ClassWindowsTest)
-#include "tst_classwindows.moc"
+QTEST_MAIN(ClassStatsWindowTest)
+#include "tst_classstats_window.moc"

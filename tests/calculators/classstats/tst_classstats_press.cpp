@@ -38,7 +38,7 @@ QTestData &lisnoyaRow(const char *name, const QString &total, const QStringList 
 
 } // namespace
 
-class ClassSharesTest : public QObject
+class ClassStatsPressTest : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private slots:
     void rejects();
 };
 
-void ClassSharesTest::writesShares_data()
+void ClassStatsPressTest::writesShares_data()
 {
     addColumns();
     QTest::addColumn<QStringList>("texts");
@@ -106,7 +106,7 @@ void ClassSharesTest::writesShares_data()
         << QStringList{u" 0 %"_s, u" 100 %"_s, u" 0 %"_s};
 }
 
-void ClassSharesTest::writesShares()
+void ClassStatsPressTest::writesShares()
 {
     QFETCH(QString, calculator);
     QFETCH(QString, total);
@@ -118,7 +118,7 @@ void ClassSharesTest::writesShares()
     QCOMPARE(*result, texts);
 }
 
-void ClassSharesTest::rejects_data()
+void ClassStatsPressTest::rejects_data()
 {
     addColumns();
 
@@ -155,7 +155,7 @@ void ClassSharesTest::rejects_data()
                 testsupport::tinyFraction(6)});
 }
 
-void ClassSharesTest::rejects()
+void ClassStatsPressTest::rejects()
 {
     QFETCH(QString, calculator);
     QFETCH(QString, total);
@@ -165,5 +165,5 @@ void ClassSharesTest::rejects()
     QVERIFY2(!result, qPrintable(result.value_or(QStringList()).join(u" | ")));
 }
 
-QTEST_APPLESS_MAIN(ClassSharesTest)
-#include "tst_classshares.moc"
+QTEST_APPLESS_MAIN(ClassStatsPressTest)
+#include "tst_classstats_press.moc"

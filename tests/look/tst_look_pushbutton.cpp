@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 using testsupport::captionRoom;
 
-class PushButtonTest : public QObject
+class LookPushButtonTest : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
     void captionFits();
 };
 
-void PushButtonTest::keys_data()
+void LookPushButtonTest::keys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -44,7 +44,7 @@ void PushButtonTest::keys_data()
     QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << false << 0;
 }
 
-void PushButtonTest::keys()
+void LookPushButtonTest::keys()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -67,7 +67,7 @@ void PushButtonTest::keys()
     QCOMPARE(clicked.count(), presses);
 }
 
-void PushButtonTest::captionFits_data()
+void LookPushButtonTest::captionFits_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("widthTwips");
@@ -79,7 +79,7 @@ void PushButtonTest::captionFits_data()
     QTest::newRow("a narrower one still") << u"Посмотреть результаты"_s << 1200 << true;
 }
 
-void PushButtonTest::captionFits()
+void LookPushButtonTest::captionFits()
 {
     QFETCH(QString, caption);
     QFETCH(int, widthTwips);
@@ -104,5 +104,5 @@ void PushButtonTest::captionFits()
     }
 }
 
-QTEST_MAIN(PushButtonTest)
-#include "tst_pushbutton.moc"
+QTEST_MAIN(LookPushButtonTest)
+#include "tst_look_pushbutton.moc"

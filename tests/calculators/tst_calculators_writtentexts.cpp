@@ -42,7 +42,7 @@ template <class Window, const auto &...design> OpenWindow opener()
 
 Q_DECLARE_METATYPE(OpenWindow)
 
-class WrittenTextsTest : public QObject
+class CalculatorsWrittenTextsTest : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private slots:
     void showFromTheirStart();
 };
 
-void WrittenTextsTest::showFromTheirStart_data()
+void CalculatorsWrittenTextsTest::showFromTheirStart_data()
 {
     QTest::addColumn<OpenWindow>("openWindow");
     QTest::addColumn<Typed>("typed");
@@ -97,7 +97,7 @@ void WrittenTextsTest::showFromTheirStart_data()
                              << u"Command1"_s << false;
 }
 
-void WrittenTextsTest::showFromTheirStart()
+void CalculatorsWrittenTextsTest::showFromTheirStart()
 {
     QFETCH(OpenWindow, openWindow);
     QFETCH(Typed, typed);
@@ -138,5 +138,5 @@ void WrittenTextsTest::showFromTheirStart()
     QCOMPARE(sawOverflow, overflows);
 }
 
-QTEST_MAIN(WrittenTextsTest)
-#include "tst_writtentexts.moc"
+QTEST_MAIN(CalculatorsWrittenTextsTest)
+#include "tst_calculators_writtentexts.moc"

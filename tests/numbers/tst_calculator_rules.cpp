@@ -18,7 +18,7 @@ const QLocale english(QLocale::English, QLocale::UnitedStates);
 
 } // namespace
 
-class TestCalculatorRules : public QObject
+class CalculatorRulesTest : public QObject
 {
     Q_OBJECT
 
@@ -35,14 +35,14 @@ private slots:
     void localeTextOfSystemLocale();
 };
 
-void TestCalculatorRules::initTestCase()
+void CalculatorRulesTest::initTestCase()
 {
     // QCoreApplication hands LC_ALL to the C library; under ru_RU it must really use the comma.
     const char expected = qgetenv("LC_ALL").startsWith("ru_RU") ? ',' : '.';
     QCOMPARE(*std::localeconv()->decimal_point, expected);
 }
 
-void TestCalculatorRules::roundHalfEven_data()
+void CalculatorRulesTest::roundHalfEven_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("decimals");
@@ -81,7 +81,7 @@ void TestCalculatorRules::roundHalfEven_data()
     QTest::newRow("minus infinity passes") << -infinity << 2 << -infinity;
 }
 
-void TestCalculatorRules::roundHalfEven()
+void CalculatorRulesTest::roundHalfEven()
 {
     QFETCH(double, x);
     QFETCH(int, decimals);
@@ -91,7 +91,7 @@ void TestCalculatorRules::roundHalfEven()
     QCOMPARE(exact(rounded == 0 ? 0.0 : rounded), exact(expected));
 }
 
-void TestCalculatorRules::int16HalfEven_data()
+void CalculatorRulesTest::int16HalfEven_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("fits");
@@ -115,7 +115,7 @@ void TestCalculatorRules::int16HalfEven_data()
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false << 0;
 }
 
-void TestCalculatorRules::int16HalfEven()
+void CalculatorRulesTest::int16HalfEven()
 {
     QFETCH(double, x);
     QFETCH(bool, fits);
@@ -126,7 +126,7 @@ void TestCalculatorRules::int16HalfEven()
         QCOMPARE(int(*whole), expected);
 }
 
-void TestCalculatorRules::fractionText_data()
+void CalculatorRulesTest::fractionText_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("expected");
@@ -146,14 +146,14 @@ void TestCalculatorRules::fractionText_data()
     QTest::newRow("rounded up to one kept") << 0.9999999999999999 << QStringLiteral(" 1");
 }
 
-void TestCalculatorRules::fractionText()
+void CalculatorRulesTest::fractionText()
 {
     QFETCH(double, x);
     QFETCH(QString, expected);
     QCOMPARE(FractionTextFromNumber(x), expected);
 }
 
-void TestCalculatorRules::localeText_data()
+void CalculatorRulesTest::localeText_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<QLocale>("locale");
@@ -185,7 +185,7 @@ void TestCalculatorRules::localeText_data()
         << 12.5 << QLocale(QLocale::Arabic, QLocale::Egypt) << QStringLiteral("12\u066b5");
 }
 
-void TestCalculatorRules::localeText()
+void CalculatorRulesTest::localeText()
 {
     QFETCH(double, x);
     QFETCH(QLocale, locale);
@@ -193,7 +193,7 @@ void TestCalculatorRules::localeText()
     QCOMPARE(LocaleTextFromNumber(x, locale), expected);
 }
 
-void TestCalculatorRules::localeTextOfSystemLocale()
+void CalculatorRulesTest::localeTextOfSystemLocale()
 {
     const QByteArray lcAll = qgetenv("LC_ALL");
     QString expected;
@@ -206,5 +206,5 @@ void TestCalculatorRules::localeTextOfSystemLocale()
     QCOMPARE(LocaleTextFromNumber(12.5, QLocale::system()), expected);
 }
 
-QTEST_GUILESS_MAIN(TestCalculatorRules)
-#include "tst_calculatorrules.moc"
+QTEST_GUILESS_MAIN(CalculatorRulesTest)
+#include "tst_calculator_rules.moc"

@@ -57,7 +57,7 @@ void addSeedRows()
 
 } // namespace
 
-class GeneratorTest : public QObject
+class QuizGeneratorTest : public QObject
 {
     Q_OBJECT
 
@@ -73,12 +73,12 @@ private slots:
     void clockConvertsMilliseconds();
 };
 
-void GeneratorTest::valuesAreWholeStepsBelowOne_data()
+void QuizGeneratorTest::valuesAreWholeStepsBelowOne_data()
 {
     addSeedRows();
 }
 
-void GeneratorTest::valuesAreWholeStepsBelowOne()
+void QuizGeneratorTest::valuesAreWholeStepsBelowOne()
 {
     QFETCH(float, seed);
     SeededGenerator random;
@@ -108,12 +108,12 @@ void GeneratorTest::valuesAreWholeStepsBelowOne()
     }
 }
 
-void GeneratorTest::oneSeedOneSequence_data()
+void QuizGeneratorTest::oneSeedOneSequence_data()
 {
     addSeedRows();
 }
 
-void GeneratorTest::oneSeedOneSequence()
+void QuizGeneratorTest::oneSeedOneSequence()
 {
     QFETCH(float, seed);
     constexpr int Count = 1000;
@@ -127,7 +127,7 @@ void GeneratorTest::oneSeedOneSequence()
     QCOMPARE(drawsFrom(fresh, seed, Count), first);
 }
 
-void GeneratorTest::nearbySeedsStartDifferentSequences_data()
+void QuizGeneratorTest::nearbySeedsStartDifferentSequences_data()
 {
     QTest::addColumn<float>("earlier");
     QTest::addColumn<float>("later");
@@ -141,7 +141,7 @@ void GeneratorTest::nearbySeedsStartDifferentSequences_data()
         << nextBelow(nextBelow(86400.0f)) << nextBelow(86400.0f);
 }
 
-void GeneratorTest::nearbySeedsStartDifferentSequences()
+void QuizGeneratorTest::nearbySeedsStartDifferentSequences()
 {
     QFETCH(float, earlier);
     QFETCH(float, later);
@@ -157,7 +157,7 @@ void GeneratorTest::nearbySeedsStartDifferentSequences()
                  qPrintable(QStringLiteral("draw %1 is the same").arg(draw)));
 }
 
-void GeneratorTest::clockReadsSecondsSinceMidnight()
+void QuizGeneratorTest::clockReadsSecondsSinceMidnight()
 {
     // A float near 86400 is a 128th of a second coarse, so it may land that far from the exact
     // reading.
@@ -185,7 +185,7 @@ void GeneratorTest::clockReadsSecondsSinceMidnight()
     QVERIFY(sawFraction);
 }
 
-void GeneratorTest::clockConvertsMilliseconds_data()
+void QuizGeneratorTest::clockConvertsMilliseconds_data()
 {
     QTest::addColumn<int>("ms");
     QTest::addColumn<float>("seconds");
@@ -200,7 +200,7 @@ void GeneratorTest::clockConvertsMilliseconds_data()
     QTest::newRow("the last millisecond of the day") << 86399999 << lastMoment;
 }
 
-void GeneratorTest::clockConvertsMilliseconds()
+void QuizGeneratorTest::clockConvertsMilliseconds()
 {
     QFETCH(int, ms);
     QFETCH(float, seconds);
@@ -213,5 +213,5 @@ void GeneratorTest::clockConvertsMilliseconds()
     QVERIFY(read < 86400.0f);
 }
 
-QTEST_APPLESS_MAIN(GeneratorTest)
-#include "tst_generator.moc"
+QTEST_APPLESS_MAIN(QuizGeneratorTest)
+#include "tst_quiz_generator.moc"

@@ -32,7 +32,7 @@ const QString formulaName = u"Применим формулу простых п�
 
 } // namespace
 
-class TestPercentChangeSolve : public QObject
+class PercentChangePressTest : public QObject
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private slots:
     void results();
 };
 
-void TestPercentChangeSolve::throughFraction_data()
+void PercentChangePressTest::throughFraction_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QLocale>("locale");
@@ -158,7 +158,7 @@ void TestPercentChangeSolve::throughFraction_data()
                            u" -  1E+299 =  9E+299"_s};
 }
 
-void TestPercentChangeSolve::throughFraction()
+void PercentChangePressTest::throughFraction()
 {
     QFETCH(Change, change);
     QFETCH(QLocale, locale);
@@ -171,7 +171,7 @@ void TestPercentChangeSolve::throughFraction()
     QCOMPARE(*texts, expected);
 }
 
-void TestPercentChangeSolve::byFormula_data()
+void PercentChangePressTest::byFormula_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QLocale>("locale");
@@ -228,7 +228,7 @@ void TestPercentChangeSolve::byFormula_data()
         << formula(u"9E+299"_s, huge + u" * (1 - 10 : 100) =  9E+299"_s);
 }
 
-void TestPercentChangeSolve::byFormula()
+void PercentChangePressTest::byFormula()
 {
     QFETCH(Change, change);
     QFETCH(QLocale, locale);
@@ -241,7 +241,7 @@ void TestPercentChangeSolve::byFormula()
     QCOMPARE(*texts, expected);
 }
 
-void TestPercentChangeSolve::rejectedByBothMethods_data()
+void PercentChangePressTest::rejectedByBothMethods_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("number");
@@ -282,7 +282,7 @@ void TestPercentChangeSolve::rejectedByBothMethods_data()
         << decrease << digitRun(u"15", 307) << u"-50"_s;
 }
 
-void TestPercentChangeSolve::rejectedByBothMethods()
+void PercentChangePressTest::rejectedByBothMethods()
 {
     QFETCH(Change, change);
     QFETCH(QString, number);
@@ -292,7 +292,7 @@ void TestPercentChangeSolve::rejectedByBothMethods()
     QVERIFY(!percentchange::SolveByFormula(change, number, percent, english));
 }
 
-void TestPercentChangeSolve::results_data()
+void PercentChangePressTest::results_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<double>("Num");
@@ -312,7 +312,7 @@ void TestPercentChangeSolve::results_data()
     QTest::newRow("Korbesk -37 and 100") << Operation::Subtract << -37.0 << 100.0 << 0.0 << -0.0;
 }
 
-void TestPercentChangeSolve::results()
+void PercentChangePressTest::results()
 {
     QFETCH(Operation, operation);
     QFETCH(double, Num);
@@ -326,5 +326,5 @@ void TestPercentChangeSolve::results()
     QCOMPARE(exact(percentchange::ResultByFormula(operation, Num, Pct)), exact(byFormula));
 }
 
-QTEST_APPLESS_MAIN(TestPercentChangeSolve)
-#include "tst_percentchangesolve.moc"
+QTEST_APPLESS_MAIN(PercentChangePressTest)
+#include "tst_percentchange_press.moc"

@@ -18,7 +18,7 @@ const QLocale pointLocale = QLocale::c();
 
 } // namespace
 
-class TestSolve : public QObject
+class PercentFractionPressTest : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private slots:
     void answerFollowsLocale();
 };
 
-void TestSolve::writesAnswerAndLines_data()
+void PercentFractionPressTest::writesAnswerAndLines_data()
 {
     QTest::addColumn<const Solution *>("solution");
     QTest::addColumn<QString>("number");
@@ -158,7 +158,7 @@ void TestSolve::writesAnswerAndLines_data()
         << u"Умножим число 1E+300 на получившуюся дробь:  1E+300 * 0.5 =  5E+299"_s;
 }
 
-void TestSolve::writesAnswerAndLines()
+void PercentFractionPressTest::writesAnswerAndLines()
 {
     QFETCH(const Solution *, solution);
     QFETCH(QString, number);
@@ -172,7 +172,7 @@ void TestSolve::writesAnswerAndLines()
     QCOMPARE(*texts, QStringList({answer, line1, line2}));
 }
 
-void TestSolve::rejects_data()
+void PercentFractionPressTest::rejects_data()
 {
     QTest::addColumn<const Solution *>("solution");
     QTest::addColumn<QString>("number");
@@ -210,7 +210,7 @@ void TestSolve::rejects_data()
         << p << testsupport::powerOfTen(200) << u"-"_s + testsupport::powerOfTen(200);
 }
 
-void TestSolve::rejects()
+void PercentFractionPressTest::rejects()
 {
     QFETCH(const Solution *, solution);
     QFETCH(QString, number);
@@ -220,7 +220,7 @@ void TestSolve::rejects()
     QVERIFY2(!texts, qPrintable(texts.value_or(QStringList()).join(u" | ")));
 }
 
-void TestSolve::answerFollowsLocale_data()
+void PercentFractionPressTest::answerFollowsLocale_data()
 {
     QTest::addColumn<const Solution *>("solution");
     QTest::addColumn<QString>("number");
@@ -242,7 +242,7 @@ void TestSolve::answerFollowsLocale_data()
         << m << testsupport::powerOfTen(306) << u"100"_s << russian << u"1E+306"_s;
 }
 
-void TestSolve::answerFollowsLocale()
+void PercentFractionPressTest::answerFollowsLocale()
 {
     QFETCH(const Solution *, solution);
     QFETCH(QString, number);
@@ -257,5 +257,5 @@ void TestSolve::answerFollowsLocale()
     QCOMPARE(regional->mid(1), withPoint->mid(1));
 }
 
-QTEST_GUILESS_MAIN(TestSolve)
-#include "tst_solve.moc"
+QTEST_GUILESS_MAIN(PercentFractionPressTest)
+#include "tst_percentfraction_press.moc"

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-class ToolkitTextsTest : public QObject
+class LookToolkitTextsTest : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private slots:
     void contextMenuIsRussian();
 };
 
-void ToolkitTextsTest::initTestCase()
+void LookToolkitTextsTest::initTestCase()
 {
     const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QFile::exists(translations + u"/qtbase_ru.qm"_s))
@@ -29,7 +29,7 @@ void ToolkitTextsTest::initTestCase()
     PrepareApplication(*qApp);
 }
 
-void ToolkitTextsTest::contextMenuIsRussian()
+void LookToolkitTextsTest::contextMenuIsRussian()
 {
     QLineEdit box;
     box.setText(u"25"_s);
@@ -45,5 +45,5 @@ void ToolkitTextsTest::contextMenuIsRussian()
     QVERIFY2(all.contains(u"Копировать"_s) && !all.contains(u"Copy"_s), qPrintable(all));
 }
 
-QTEST_MAIN(ToolkitTextsTest)
-#include "tst_toolkittexts.moc"
+QTEST_MAIN(LookToolkitTextsTest)
+#include "tst_look_toolkittexts.moc"

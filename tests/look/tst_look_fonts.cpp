@@ -40,7 +40,7 @@ QString describe(const look::FontSpec &face)
 
 } // namespace
 
-class FontsTest : public QObject
+class LookFontsTest : public QObject
 {
     Q_OBJECT
 
@@ -134,8 +134,8 @@ private slots:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FontsTest test;
+    LookFontsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_fonts.moc"
+#include "tst_look_fonts.moc"

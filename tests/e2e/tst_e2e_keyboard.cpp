@@ -113,7 +113,7 @@ const TaskWindow taskWindows[] = {
 
 } // namespace
 
-class KeyboardTest : public QObject
+class E2eKeyboardTest : public QObject
 {
     Q_OBJECT
 
@@ -160,7 +160,7 @@ private:
     Accessible accessibleWindow;
 };
 
-void KeyboardTest::initTestCase()
+void E2eKeyboardTest::initTestCase()
 {
     QString error;
     QVERIFY2(x.open(&error), qPrintable(error));
@@ -170,7 +170,7 @@ void KeyboardTest::initTestCase()
     QVERIFY2(keyboard->prepare(Surname + FirstName + SchoolClass, &error), qPrintable(error));
 }
 
-void KeyboardTest::cleanup()
+void E2eKeyboardTest::cleanup()
 {
     if (process && process->state() != QProcess::NotRunning) {
         process->kill();
@@ -181,7 +181,7 @@ void KeyboardTest::cleanup()
     window = XCB_WINDOW_NONE;
 }
 
-bool KeyboardTest::start(const QString &path)
+bool E2eKeyboardTest::start(const QString &path)
 {
     if (path.isEmpty()) {
         qWarning("this build makes no such program");
@@ -207,7 +207,7 @@ bool KeyboardTest::start(const QString &path)
     return published;
 }
 
-bool KeyboardTest::showsActiveWindow(QString caption)
+bool E2eKeyboardTest::showsActiveWindow(QString caption)
 {
     window = x.waitForMappedWindow(*process, QDeadlineTimer(Patience));
     if (window == XCB_WINDOW_NONE) {
@@ -239,7 +239,7 @@ bool KeyboardTest::showsActiveWindow(QString caption)
     return published;
 }
 
-bool KeyboardTest::focusIsOn(const Control &expected)
+bool E2eKeyboardTest::focusIsOn(const Control &expected)
 {
     std::optional<Accessible> focused;
     const bool arrived = waitFor([&] {
@@ -255,7 +255,7 @@ bool KeyboardTest::focusIsOn(const Control &expected)
     return arrived;
 }
 
-bool KeyboardTest::holds(const Control &box, const QString &text)
+bool E2eKeyboardTest::holds(const Control &box, const QString &text)
 {
     std::optional<Accessible> control;
     const bool arrived = waitFor([&] {
@@ -270,7 +270,7 @@ bool KeyboardTest::holds(const Control &box, const QString &text)
     return arrived;
 }
 
-std::optional<Accessible> KeyboardTest::focusedControl() const
+std::optional<Accessible> E2eKeyboardTest::focusedControl() const
 {
     // Controls may be grouped, as a message box groups its buttons; a group that holds the
     // focused control says that it has the focus too.
@@ -288,7 +288,7 @@ std::optional<Accessible> KeyboardTest::focusedControl() const
     return focused;
 }
 
-std::optional<Accessible> KeyboardTest::controlAt(const Control &expected) const
+std::optional<Accessible> E2eKeyboardTest::controlAt(const Control &expected) const
 {
     for (const Accessible &control : accessibleWindow.children()) {
         if (isAt(control, accessibleWindow, expected))
@@ -297,12 +297,12 @@ std::optional<Accessible> KeyboardTest::controlAt(const Control &expected) const
     return std::nullopt;
 }
 
-bool KeyboardTest::mappedAnotherWindow()
+bool E2eKeyboardTest::mappedAnotherWindow()
 {
     return x.waitForMappedWindow(*process, QDeadlineTimer(0)) != XCB_WINDOW_NONE;
 }
 
-void KeyboardTest::quizFromTheKeyboard()
+void E2eKeyboardTest::quizFromTheKeyboard()
 {
     const Control surname{TextBox, {3240, 1440}};
     const Control firstName{TextBox, {3240, 2640}};
@@ -386,7 +386,7 @@ void KeyboardTest::quizFromTheKeyboard()
     QVERIFY2(lines.contains(u"Правильных ответов -  4"_s), qPrintable(shown));
     QVERIFY2(lines.contains(u"№1 -  1, №2 -  1, №3 -  1, №4 -  0, №5 -  1"_s), qPrintable(shown));
 }
-void KeyboardTest::calculatorRows()
+void E2eKeyboardTest::calculatorRows()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
@@ -423,7 +423,7 @@ void KeyboardTest::calculatorRows()
                              << QPoint(5400, 3360) << QPoint(3360, 1800) << u" 40 %"_s;
 }
 
-void KeyboardTest::calculatorFromTheKeyboard()
+void E2eKeyboardTest::calculatorFromTheKeyboard()
 {
     QFETCH(QString, path);
     QFETCH(QString, caption);
@@ -464,7 +464,7 @@ void KeyboardTest::calculatorFromTheKeyboard()
     QVERIFY2(!mappedAnotherWindow(), "a valid press opened a window");
 }
 
-void KeyboardTest::inputErrorGivesTheKeyboardBack()
+void E2eKeyboardTest::inputErrorGivesTheKeyboardBack()
 {
     QFETCH(QString, path);
     QFETCH(QString, caption);
@@ -502,14 +502,14 @@ void KeyboardTest::inputErrorGivesTheKeyboardBack()
     QVERIFY(focusIsOn(pressed));
 }
 
-void KeyboardTest::minimisedWindowComesBack_data()
+void E2eKeyboardTest::minimisedWindowComesBack_data()
 {
     QTest::addColumn<QString>("path");
     for (const xsession::BuiltProgram &program : builtPrograms)
         QTest::newRow(program.name) << QString::fromLocal8Bit(program.path);
 }
 
-void KeyboardTest::minimisedWindowComesBack()
+void E2eKeyboardTest::minimisedWindowComesBack()
 {
     QFETCH(QString, path);
     QVERIFY(start(path));
@@ -528,5 +528,5 @@ void KeyboardTest::minimisedWindowComesBack()
              "the window came back but is not the active one");
 }
 
-QTEST_GUILESS_MAIN(KeyboardTest)
-#include "tst_keyboard.moc"
+QTEST_GUILESS_MAIN(E2eKeyboardTest)
+#include "tst_e2e_keyboard.moc"

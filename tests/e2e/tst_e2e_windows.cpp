@@ -61,7 +61,7 @@ constexpr int MinWidthWord = 5, MaxWidthWord = 7;
 
 } // namespace
 
-class WindowsTest : public QObject
+class E2eWindowsTest : public QObject
 {
     Q_OBJECT
 
@@ -83,13 +83,13 @@ private:
     xcb_window_t window = XCB_WINDOW_NONE;
 };
 
-void WindowsTest::initTestCase()
+void E2eWindowsTest::initTestCase()
 {
     QString error;
     QVERIFY2(x.open(&error), qPrintable(error));
 }
 
-void WindowsTest::cleanup()
+void E2eWindowsTest::cleanup()
 {
     if (process && process->state() != QProcess::NotRunning) {
         process->kill();
@@ -99,7 +99,7 @@ void WindowsTest::cleanup()
     window = XCB_WINDOW_NONE;
 }
 
-void WindowsTest::programRows()
+void E2eWindowsTest::programRows()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
@@ -116,7 +116,7 @@ void WindowsTest::programRows()
     }
 }
 
-void WindowsTest::startProgram()
+void E2eWindowsTest::startProgram()
 {
     QFETCH(QString, path);
     process = std::make_unique<QProcess>();
@@ -129,7 +129,7 @@ void WindowsTest::startProgram()
     QVERIFY2(window != XCB_WINDOW_NONE, "no window was mapped");
 }
 
-void WindowsTest::windowManagerHints()
+void E2eWindowsTest::windowManagerHints()
 {
     QFETCH(QString, caption);
     QFETCH(QSize, size);
@@ -189,7 +189,7 @@ void WindowsTest::windowManagerHints()
     }
 }
 
-void WindowsTest::closeBoxEndsProgram()
+void E2eWindowsTest::closeBoxEndsProgram()
 {
     startProgram();
     if (QTest::currentTestFailed())
@@ -200,5 +200,5 @@ void WindowsTest::closeBoxEndsProgram()
     QCOMPARE(process->exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(WindowsTest)
-#include "tst_windows.moc"
+QTEST_GUILESS_MAIN(E2eWindowsTest)
+#include "tst_e2e_windows.moc"

@@ -258,7 +258,7 @@ const BoxTexts Pupil{{u"Text1"_s, u"Иванов"_s}, {u"Text2"_s, u"Иван"_s
 
 } // namespace
 
-class TestHostileInput : public QObject
+class HostileInputTest : public QObject
 {
     Q_OBJECT
 
@@ -272,12 +272,12 @@ private slots:
     void quizAnswers();
 };
 
-void TestHostileInput::initTestCase()
+void HostileInputTest::initTestCase()
 {
     PrepareApplication(*qApp);
 }
 
-void TestHostileInput::calculatorPress_data()
+void HostileInputTest::calculatorPress_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("button");
@@ -410,7 +410,7 @@ void TestHostileInput::calculatorPress_data()
     }
 }
 
-void TestHostileInput::calculatorPress()
+void HostileInputTest::calculatorPress()
 {
     QFETCH(QString, program);
     QFETCH(QString, button);
@@ -468,7 +468,7 @@ void TestHostileInput::calculatorPress()
     }
 }
 
-void TestHostileInput::quizRegistration_data()
+void HostileInputTest::quizRegistration_data()
 {
     QTest::addColumn<BoxTexts>("pasted");
     QTest::addColumn<bool>("registers");
@@ -501,7 +501,7 @@ void TestHostileInput::quizRegistration_data()
         << false;
 }
 
-void TestHostileInput::quizRegistration()
+void HostileInputTest::quizRegistration()
 {
     QFETCH(BoxTexts, pasted);
     QFETCH(bool, registers);
@@ -532,7 +532,7 @@ void TestHostileInput::quizRegistration()
     VERIFY_SAME_TEXT(session.run.form4().Label1->text(), pupilLine);
 }
 
-void TestHostileInput::quizAnswers_data()
+void HostileInputTest::quizAnswers_data()
 {
     QTest::addColumn<QString>("before");
     // The digit zero of the script in which the task's right answer stands between `before` and
@@ -566,7 +566,7 @@ void TestHostileInput::quizAnswers_data()
     QTest::newRow("answer, broken and mixed scripts") << QString() << ascii << scripts() << 1;
 }
 
-void TestHostileInput::quizAnswers()
+void HostileInputTest::quizAnswers()
 {
     QFETCH(QString, before);
     QFETCH(int, zero);
@@ -599,5 +599,5 @@ void TestHostileInput::quizAnswers()
     QCOMPARE(results.Label4->text(), u"№1 -  %1, №2 -  %1, №3 -  %1, №4 -  %1, №5 -  %1"_s.arg(f));
 }
 
-QTEST_MAIN(TestHostileInput)
-#include "tst_hostileinput.moc"
+QTEST_MAIN(HostileInputTest)
+#include "tst_hostile_input.moc"

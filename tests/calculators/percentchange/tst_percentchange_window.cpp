@@ -53,7 +53,7 @@ BoxTexts allBoxes(const QString &number, const QString &percent, const QStringLi
 
 } // namespace
 
-class TestPercentChangeWindow : public QObject
+class PercentChangeWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ private:
     QChar decimalSeparator;
 };
 
-void TestPercentChangeWindow::initTestCase()
+void PercentChangeWindowTest::initTestCase()
 {
     PrepareApplication(*qApp);
     // The answer box follows the locale that ctest sets; without it the test would prove nothing.
@@ -88,14 +88,14 @@ void TestPercentChangeWindow::initTestCase()
     decimalSeparator = locale.startsWith("ru_RU") ? u',' : u'.';
 }
 
-void TestPercentChangeWindow::addPrograms()
+void PercentChangeWindowTest::addPrograms()
 {
     QTest::addColumn<QString>("program");
     QTest::newRow("Vantrel") << u"Vantrel"_s;
     QTest::newRow("Korbesk") << u"Korbesk"_s;
 }
 
-void TestPercentChangeWindow::presses_data()
+void PercentChangeWindowTest::presses_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("number");
@@ -129,7 +129,7 @@ void TestPercentChangeWindow::presses_data()
         << QStringList{u"90"_s, formulaName, u"80 kg * (1 - -12.5 % : 100) =  90"_s, QString()};
 }
 
-void TestPercentChangeWindow::presses()
+void PercentChangeWindowTest::presses()
 {
     QFETCH(QString, program);
     QFETCH(QString, number);
@@ -151,7 +151,7 @@ void TestPercentChangeWindow::presses()
     QCOMPARE(boxTexts(*window), allBoxes(number, percent, throughFraction));
 }
 
-void TestPercentChangeWindow::answerFollowsRegionalSettings_data()
+void PercentChangeWindowTest::answerFollowsRegionalSettings_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("answer");
@@ -168,7 +168,7 @@ void TestPercentChangeWindow::answerFollowsRegionalSettings_data()
         << u"2 * (1 - 25 : 100) =  1.5"_s;
 }
 
-void TestPercentChangeWindow::answerFollowsRegionalSettings()
+void PercentChangeWindowTest::answerFollowsRegionalSettings()
 {
     QFETCH(QString, program);
     QFETCH(QString, answer);
@@ -187,7 +187,7 @@ void TestPercentChangeWindow::answerFollowsRegionalSettings()
     QCOMPARE(control<QLineEdit>(*window, "Text5")->text(), lineOfFormula);
 }
 
-void TestPercentChangeWindow::rejectedPressChangesNoBox_data()
+void PercentChangeWindowTest::rejectedPressChangesNoBox_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("button");
@@ -208,7 +208,7 @@ void TestPercentChangeWindow::rejectedPressChangesNoBox_data()
         << u"Korbesk"_s << u"Command2"_s << u"200"_s << u"0,5"_s;
 }
 
-void TestPercentChangeWindow::rejectedPressChangesNoBox()
+void PercentChangeWindowTest::rejectedPressChangesNoBox()
 {
     QFETCH(QString, program);
     QFETCH(QString, button);
@@ -229,12 +229,12 @@ void TestPercentChangeWindow::rejectedPressChangesNoBox()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-void TestPercentChangeWindow::textsFit_data()
+void PercentChangeWindowTest::textsFit_data()
 {
     addPrograms();
 }
 
-void TestPercentChangeWindow::textsFit()
+void PercentChangeWindowTest::textsFit()
 {
     QFETCH(QString, program);
 
@@ -257,12 +257,12 @@ void TestPercentChangeWindow::textsFit()
     QCOMPARE(testsupport::textsThatDoNotFit(*window), QStringList());
 }
 
-void TestPercentChangeWindow::tabOrder_data()
+void PercentChangeWindowTest::tabOrder_data()
 {
     addPrograms();
 }
 
-void TestPercentChangeWindow::tabOrder()
+void PercentChangeWindowTest::tabOrder()
 {
     QFETCH(QString, program);
 
@@ -275,7 +275,7 @@ void TestPercentChangeWindow::tabOrder()
                           u"Text6"_s, u"Command2"_s}));
 }
 
-void TestPercentChangeWindow::frame_data()
+void PercentChangeWindowTest::frame_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("caption");
@@ -285,7 +285,7 @@ void TestPercentChangeWindow::frame_data()
     QTest::newRow("Korbesk") << u"Korbesk"_s << u"Korbesk"_s << u":/pictures/korbesk/korbesk.svg"_s;
 }
 
-void TestPercentChangeWindow::frame()
+void PercentChangeWindowTest::frame()
 {
     QFETCH(QString, program);
     QFETCH(QString, caption);
@@ -308,7 +308,7 @@ void TestPercentChangeWindow::frame()
     QCOMPARE(testsupport::buttonsOffTheLook(*window, FamilyFor(look::SansSerif)), QStringList());
 }
 
-void TestPercentChangeWindow::roleLooks_data()
+void PercentChangeWindowTest::roleLooks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("colour");
@@ -335,7 +335,7 @@ void TestPercentChangeWindow::roleLooks_data()
                                    << comic << 12.0 << 400 << int(Qt::AlignHCenter);
 }
 
-void TestPercentChangeWindow::roleLooks()
+void PercentChangeWindowTest::roleLooks()
 {
     QFETCH(QString, name);
     QFETCH(QColor, colour);
@@ -367,5 +367,5 @@ void TestPercentChangeWindow::roleLooks()
     }
 }
 
-QTEST_MAIN(TestPercentChangeWindow)
-#include "tst_percentchangewindow.moc"
+QTEST_MAIN(PercentChangeWindowTest)
+#include "tst_percentchange_window.moc"

@@ -81,7 +81,7 @@ QString describe(const FontLook &font, const QColor &colour)
 
 Q_DECLARE_METATYPE(OpenWindow)
 
-class TestWindow : public QObject
+class PercentFractionWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -101,7 +101,7 @@ private slots:
     void tabOrderAndFocus();
 };
 
-void TestWindow::initTestCase()
+void PercentFractionWindowTest::initTestCase()
 {
     PrepareApplication(*qApp);
     // Registered under these two locales; anything else would leave the comma case unchecked.
@@ -109,7 +109,7 @@ void TestWindow::initTestCase()
              qPrintable(QLocale::system().name()));
 }
 
-void TestWindow::pressWritesEveryBox_data()
+void PercentFractionWindowTest::pressWritesEveryBox_data()
 {
     addProgramColumn();
     QTest::addColumn<QString>("number");
@@ -140,7 +140,7 @@ void TestWindow::pressWritesEveryBox_data()
         << u"Умножим число-2 на получившуюся дробь: -2 * 0.25 = -.5"_s;
 }
 
-void TestWindow::pressWritesEveryBox()
+void PercentFractionWindowTest::pressWritesEveryBox()
 {
     QFETCH(OpenWindow, openWindow);
     QFETCH(QString, number);
@@ -160,7 +160,7 @@ void TestWindow::pressWritesEveryBox()
     QCOMPARE(boxTexts(*window), expected);
 }
 
-void TestWindow::rejectedPressChangesNoBox_data()
+void PercentFractionWindowTest::rejectedPressChangesNoBox_data()
 {
     addProgramColumn();
     QTest::addColumn<QString>("number");
@@ -177,7 +177,7 @@ void TestWindow::rejectedPressChangesNoBox_data()
         << Pelunda << QString(201, u'9') << QString(201, u'9');
 }
 
-void TestWindow::rejectedPressChangesNoBox()
+void PercentFractionWindowTest::rejectedPressChangesNoBox()
 {
     QFETCH(OpenWindow, openWindow);
     QFETCH(QString, number);
@@ -193,12 +193,12 @@ void TestWindow::rejectedPressChangesNoBox()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-void TestWindow::enterPressesNothing_data()
+void PercentFractionWindowTest::enterPressesNothing_data()
 {
     addProgramRows();
 }
 
-void TestWindow::enterPressesNothing()
+void PercentFractionWindowTest::enterPressesNothing()
 {
     QFETCH(OpenWindow, openWindow);
 
@@ -210,7 +210,7 @@ void TestWindow::enterPressesNothing()
     QVERIFY(window->Text5->text().isEmpty());
 }
 
-void TestWindow::designedLook_data()
+void PercentFractionWindowTest::designedLook_data()
 {
     addProgramColumn();
     QTest::addColumn<QString>("caption");
@@ -223,7 +223,7 @@ void TestWindow::designedLook_data()
                              << u":/pictures/pelunda/pelunda.svg"_s;
 }
 
-void TestWindow::designedLook()
+void PercentFractionWindowTest::designedLook()
 {
     QFETCH(OpenWindow, openWindow);
     QFETCH(QString, caption);
@@ -271,7 +271,7 @@ void TestWindow::designedLook()
     QCOMPARE(image->geometry(), QRect(328, 56, 136, 118));
 }
 
-void TestWindow::textsFit_data()
+void PercentFractionWindowTest::textsFit_data()
 {
     addProgramColumn();
     QTest::addColumn<QString>("number");
@@ -286,7 +286,7 @@ void TestWindow::textsFit_data()
     QTest::newRow("Pelunda hundredths") << Pelunda << u"50"_s << u"12.5"_s;
 }
 
-void TestWindow::textsFit()
+void PercentFractionWindowTest::textsFit()
 {
     QFETCH(OpenWindow, openWindow);
     QFETCH(QString, number);
@@ -305,12 +305,12 @@ void TestWindow::textsFit()
     }
 }
 
-void TestWindow::tabOrderAndFocus_data()
+void PercentFractionWindowTest::tabOrderAndFocus_data()
 {
     addProgramRows();
 }
 
-void TestWindow::tabOrderAndFocus()
+void PercentFractionWindowTest::tabOrderAndFocus()
 {
     QFETCH(OpenWindow, openWindow);
 
@@ -323,5 +323,5 @@ void TestWindow::tabOrderAndFocus()
         QStringList({u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Command1"_s, u"Text4"_s, u"Text5"_s}));
 }
 
-QTEST_MAIN(TestWindow)
-#include "tst_window.moc"
+QTEST_MAIN(PercentFractionWindowTest)
+#include "tst_percentfraction_window.moc"

@@ -252,4 +252,4 @@ void DoravelWindowTest::picture()
 }
 
 QTEST_MAIN(DoravelWindowTest)
-#include "tst_form1.moc"
+#include "tst_doravel_window.moc"

@@ -491,4 +491,4 @@ void QuizRunTest::closingTheOpenWindowEndsTheProgram()
 }
 
 QTEST_MAIN(QuizRunTest)
-#include "tst_quizrun.moc"
+#include "tst_quiz_run.moc"

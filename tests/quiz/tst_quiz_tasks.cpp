@@ -293,4 +293,4 @@ void QuizTasksTest::answerScoring()
 }
 
 QTEST_APPLESS_MAIN(QuizTasksTest)
-#include "tst_quiztasks.moc"
+#include "tst_quiz_tasks.moc"

@@ -88,7 +88,7 @@ QImage misread(const QLabel &label, const QString &text, Misreading misreading)
 
 } // namespace
 
-class PupilLineTest : public QObject
+class QuizResultsTest : public QObject
 {
     Q_OBJECT
 
@@ -98,12 +98,12 @@ private slots:
     void typedTextsShowLiterally();
 };
 
-void PupilLineTest::initTestCase()
+void QuizResultsTest::initTestCase()
 {
     PrepareApplication(*qApp);
 }
 
-void PupilLineTest::typedTextsShowLiterally_data()
+void QuizResultsTest::typedTextsShowLiterally_data()
 {
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("name");
@@ -124,7 +124,7 @@ void PupilLineTest::typedTextsShowLiterally_data()
         << u"Иванов"_s << u"Пётр"_s << u"5<br>А"_s << Misreading::Markup;
 }
 
-void PupilLineTest::typedTextsShowLiterally()
+void QuizResultsTest::typedTextsShowLiterally()
 {
     QFETCH(QString, surname);
     QFETCH(QString, name);
@@ -146,5 +146,5 @@ void PupilLineTest::typedTextsShowLiterally()
     QVERIFY2(drawn == literal, "the label does not draw the line as typed");
 }
 
-QTEST_MAIN(PupilLineTest)
-#include "tst_pupilline.moc"
+QTEST_MAIN(QuizResultsTest)
+#include "tst_quiz_results.moc"

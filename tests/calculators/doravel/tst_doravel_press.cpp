@@ -14,7 +14,7 @@ const QLocale commaLocale(QLocale::Russian, QLocale::Russia);
 
 } // namespace
 
-class PercentSolutionTest : public QObject
+class DoravelPressTest : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private slots:
     void rejects();
 };
 
-void PercentSolutionTest::writesAnswerAndSolution_data()
+void DoravelPressTest::writesAnswerAndSolution_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -97,7 +97,7 @@ void PercentSolutionTest::writesAnswerAndSolution_data()
                        u"Умножим результат на 100:  1 * 100% =  100%"_s};
 }
 
-void PercentSolutionTest::writesAnswerAndSolution()
+void DoravelPressTest::writesAnswerAndSolution()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -108,7 +108,7 @@ void PercentSolutionTest::writesAnswerAndSolution()
     QCOMPARE(*result, texts);
 }
 
-void PercentSolutionTest::rejects_data()
+void DoravelPressTest::rejects_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -135,7 +135,7 @@ void PercentSolutionTest::rejects_data()
         << testsupport::powerOfTen(300) << testsupport::tinyFraction(299);
 }
 
-void PercentSolutionTest::rejects()
+void DoravelPressTest::rejects()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -144,5 +144,5 @@ void PercentSolutionTest::rejects()
     QVERIFY2(!result, qPrintable(result.value_or(QStringList()).join(u" | ")));
 }
 
-QTEST_APPLESS_MAIN(PercentSolutionTest)
-#include "tst_percentsolution.moc"
+QTEST_APPLESS_MAIN(DoravelPressTest)
+#include "tst_doravel_press.moc"
