@@ -1,7 +1,5 @@
 #include "decrease.h"
 
-#include "shared/percentchange/solve.h"
-
 namespace korbesk {
 
 constinit const percentchange::Change Decrease{
@@ -11,15 +9,5 @@ constinit const percentchange::Change Decrease{
     .operatorText = u" - ",
     .formulaOpening = u" * (1 - ",
 };
-
-PressResult SolveThroughFraction(QStringView number, QStringView percent, const QLocale &locale)
-{
-    return percentchange::SolveThroughFraction(Decrease, number, percent, locale);
-}
-
-PressResult SolveByFormula(QStringView number, QStringView percent, const QLocale &locale)
-{
-    return percentchange::SolveByFormula(Decrease, number, percent, locale);
-}
 
 } // namespace korbesk

@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "decrease.h"
+#include "shared/percentchange/solve.h"
 
 namespace korbesk {
 
@@ -8,8 +9,8 @@ constinit const twomethods::Design Design{
     .caption = u"Korbesk",
     .heading = u"Korbesk",
     .picture = u":/pictures/korbesk/korbesk.svg",
-    .method1 = SolveThroughFraction,
-    .method2 = SolveByFormula,
+    .method1 = percentchange::ThroughFraction<Decrease>,
+    .method2 = percentchange::ByFormula<Decrease>,
 };
 
 } // namespace korbesk

@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "division.h"
+#include "shared/percentfraction/solve.h"
 #include "shared/workedsolution/numberandpercent.h"
 
 namespace mirtago {
@@ -10,7 +11,7 @@ constinit const workedsolution::Design Design{
     .heading = u"Нахождение Mirtago",
     .picture = u":/pictures/mirtago/mirtago.svg",
     .inputs = workedsolution::NumberAndPercent,
-    .press = Solve,
+    .press = percentfraction::Press<Division>,
 };
 
 } // namespace mirtago

@@ -2,7 +2,6 @@
 
 #include "calculatorrules.h"
 #include "numberrules.h"
-#include "shared/percentfraction/solve.h"
 
 namespace mirtago {
 
@@ -14,10 +13,5 @@ constinit const percentfraction::Solution Division{
     .operatorText = u" : ",
     .writeResult = TextFromNumber,
 };
-
-PressResult Solve(QStringView number, QStringView percent, const QLocale &locale)
-{
-    return percentfraction::Solve(Division, number, percent, locale);
-}
 
 } // namespace mirtago

@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "multiplication.h"
+#include "shared/percentfraction/solve.h"
 #include "shared/workedsolution/numberandpercent.h"
 
 namespace pelunda {
@@ -10,7 +11,7 @@ constinit const workedsolution::Design Design{
     .heading = u"Нахождение Pelunda",
     .picture = u":/pictures/pelunda/pelunda.svg",
     .inputs = workedsolution::NumberAndPercent,
-    .press = Solve,
+    .press = percentfraction::Press<Multiplication>,
 };
 
 } // namespace pelunda

@@ -2,7 +2,6 @@
 
 #include "calculatorrules.h"
 #include "numberrules.h"
-#include "shared/percentfraction/solve.h"
 
 namespace pelunda {
 
@@ -14,10 +13,5 @@ constinit const percentfraction::Solution Multiplication{
     .operatorText = u" * ",
     .writeResult = FractionTextFromNumber,
 };
-
-PressResult Solve(QStringView number, QStringView percent, const QLocale &locale)
-{
-    return percentfraction::Solve(Multiplication, number, percent, locale);
-}
 
 } // namespace pelunda

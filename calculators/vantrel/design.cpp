@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "increase.h"
+#include "shared/percentchange/solve.h"
 
 namespace vantrel {
 
@@ -8,8 +9,8 @@ constinit const twomethods::Design Design{
     .caption = u"Vantrel",
     .heading = u"Vantrel",
     .picture = u":/pictures/vantrel/vantrel.svg",
-    .method1 = SolveThroughFraction,
-    .method2 = SolveByFormula,
+    .method1 = percentchange::ThroughFraction<Increase>,
+    .method2 = percentchange::ByFormula<Increase>,
 };
 
 } // namespace vantrel

@@ -1,7 +1,5 @@
 #include "increase.h"
 
-#include "shared/percentchange/solve.h"
-
 namespace vantrel {
 
 constinit const percentchange::Change Increase{
@@ -11,15 +9,5 @@ constinit const percentchange::Change Increase{
     .operatorText = u" + ",
     .formulaOpening = u" * (1 + ",
 };
-
-PressResult SolveThroughFraction(QStringView number, QStringView percent, const QLocale &locale)
-{
-    return percentchange::SolveThroughFraction(Increase, number, percent, locale);
-}
-
-PressResult SolveByFormula(QStringView number, QStringView percent, const QLocale &locale)
-{
-    return percentchange::SolveByFormula(Increase, number, percent, locale);
-}
 
 } // namespace vantrel

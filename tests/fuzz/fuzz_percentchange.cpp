@@ -6,6 +6,7 @@
 #include "calculatorrules.h"
 #include "korbesk/decrease.h"
 #include "numberrules.h"
+#include "shared/percentchange/solve.h"
 #include "vantrel/increase.h"
 
 #include <algorithm>
@@ -86,12 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *name = vantrel ? (formula ? "Vantrel, method 2" : "Vantrel, method 1")
                                : (formula ? "Korbesk, method 2" : "Korbesk, method 1");
     if (formula) {
-        const TwoNumberPress solve = vantrel ? vantrel::SolveByFormula : korbesk::SolveByFormula;
+        const TwoNumberPress solve = vantrel ? percentchange::ByFormula<vantrel::Increase>
+                                             : percentchange::ByFormula<korbesk::Decrease>;
         fuzzing::checkPress(name, solve(T1, T2, locale), byFormula(vantrel, T1, T2, locale),
                             press.texts);
     } else {
-        const TwoNumberPress solve =
-            vantrel ? vantrel::SolveThroughFraction : korbesk::SolveThroughFraction;
+        const TwoNumberPress solve = vantrel ? percentchange::ThroughFraction<vantrel::Increase>
+                                             : percentchange::ThroughFraction<korbesk::Decrease>;
         fuzzing::checkPress(name, solve(T1, T2, locale), throughFraction(vantrel, T1, T2, locale),
                             press.texts);
     }

@@ -7,6 +7,7 @@
 #include "mirtago/division.h"
 #include "numberrules.h"
 #include "pelunda/multiplication.h"
+#include "shared/percentfraction/solve.h"
 
 #include <cmath>
 
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QLocale locale = fuzzing::locale(press.selector >> 2);
     const QString &T1 = press.texts[0];
     const QString &T2 = press.texts[1];
-    const TwoNumberPress solve = mirtago ? mirtago::Solve : pelunda::Solve;
+    const TwoNumberPress solve = mirtago ? percentfraction::Press<mirtago::Division>
+                                         : percentfraction::Press<pelunda::Multiplication>;
     fuzzing::checkPress(mirtago ? "Mirtago" : "Pelunda", solve(T1, T2, locale),
                         expectedTexts(mirtago, T1, T2, locale), press.texts);
     return 0;

@@ -20,4 +20,19 @@ PressResult SolveThroughFraction(const Change &change, QStringView typedNumber,
 PressResult SolveByFormula(const Change &change, QStringView typedNumber, QStringView typedPercent,
                            const QLocale &locale);
 
+// The two methods as presses of one program's change, so that a window's design can hold them as
+// plain function pointers: `ThroughFraction<vantrel::Increase>`.
+template <const Change &change>
+PressResult ThroughFraction(QStringView typedNumber, QStringView typedPercent,
+                            const QLocale &locale)
+{
+    return SolveThroughFraction(change, typedNumber, typedPercent, locale);
+}
+
+template <const Change &change>
+PressResult ByFormula(QStringView typedNumber, QStringView typedPercent, const QLocale &locale)
+{
+    return SolveByFormula(change, typedNumber, typedPercent, locale);
+}
+
 } // namespace percentchange

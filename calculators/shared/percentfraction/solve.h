@@ -15,4 +15,12 @@ namespace percentfraction {
 PressResult Solve(const Solution &solution, QStringView typedNumber, QStringView typedPercent,
                   const QLocale &locale);
 
+// The press of one program's solution, so that a window's design can hold it as a plain function
+// pointer: `Press<mirtago::Division>`.
+template <const Solution &solution>
+PressResult Press(QStringView typedNumber, QStringView typedPercent, const QLocale &locale)
+{
+    return Solve(solution, typedNumber, typedPercent, locale);
+}
+
 } // namespace percentfraction
