@@ -1,10 +1,20 @@
 #include "calculatorchecks.h"
 
+#include "numberrules.h"
+
 #include <cmath>
 
 bool TwoNumbersValid(double first, double second)
 {
     return first != 0 && second != 0 && AllFinite({first, second});
+}
+
+std::optional<TwoNumbers> ReadTwoNumbers(QStringView first, QStringView second)
+{
+    const TwoNumbers typed{NumberFromText(first), NumberFromText(second)};
+    if (!TwoNumbersValid(typed.first, typed.second))
+        return std::nullopt;
+    return typed;
 }
 
 bool ClassCountsValid(std::span<const double> counts, double total)

@@ -2,11 +2,23 @@
 // that is not finite rejects a press too: the calculators never write "inf" or "nan".
 #pragma once
 
+#include <QStringView>
+
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 // The two numbers of a worked-solution calculator: neither may be 0 or beyond the double range.
 bool TwoNumbersValid(double first, double second);
+
+// The two typed numbers of a worked-solution calculator, both read with NumberFromText, or nothing
+// when they fail the check above.
+struct TwoNumbers
+{
+    double first;
+    double second;
+};
+std::optional<TwoNumbers> ReadTwoNumbers(QStringView first, QStringView second);
 
 // A class of pupils: the counts, added in box order, must equal the total exactly, and the total
 // may not be 0. Counts may be 0, negative or fractional.

@@ -13,10 +13,10 @@ namespace doravel {
 
 PressResult PercentSolution(QStringView first, QStringView second, const QLocale &)
 {
-    const double Num1 = NumberFromText(first);
-    const double Num2 = NumberFromText(second);
-    if (!TwoNumbersValid(Num1, Num2))
+    const std::optional<TwoNumbers> typed = ReadTwoNumbers(first, second);
+    if (!typed)
         return std::nullopt;
+    const auto [Num1, Num2] = *typed;
     const double Ratio = RoundHalfEven(Num1 / Num2, 2);
     // Ratio holds whole hundredths, so the product lies within a hair of the whole percent. A
     // percent beyond 16 bits, or a quotient beyond the double range, gives none.

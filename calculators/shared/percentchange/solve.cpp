@@ -14,10 +14,10 @@ namespace percentchange {
 PressResult SolveThroughFraction(const Change &change, QStringView typedNumber,
                                  QStringView typedPercent, const QLocale &locale)
 {
-    const double Num = NumberFromText(typedNumber);
-    const double Pct = NumberFromText(typedPercent);
-    if (!TwoNumbersValid(Num, Pct))
+    const std::optional<TwoNumbers> typed = ReadTwoNumbers(typedNumber, typedPercent);
+    if (!typed)
         return std::nullopt;
+    const auto [Num, Pct] = *typed;
 
     const auto [Frac, Amt, Res] = StepsThroughFraction(change.operation, Num, Pct);
     // Huge inputs overflow the amount or the result, which would be written as "inf"; such a
@@ -44,10 +44,10 @@ PressResult SolveThroughFraction(const Change &change, QStringView typedNumber,
 PressResult SolveByFormula(const Change &change, QStringView typedNumber, QStringView typedPercent,
                            const QLocale &locale)
 {
-    const double Num = NumberFromText(typedNumber);
-    const double Pct = NumberFromText(typedPercent);
-    if (!TwoNumbersValid(Num, Pct))
+    const std::optional<TwoNumbers> typed = ReadTwoNumbers(typedNumber, typedPercent);
+    if (!typed)
         return std::nullopt;
+    const auto [Num, Pct] = *typed;
 
     const double Res = ResultByFormula(change.operation, Num, Pct);
     // Only the product can leave the double range; 1 + Frac and 1 - Frac stay finite.

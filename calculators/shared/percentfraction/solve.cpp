@@ -11,10 +11,10 @@ namespace percentfraction {
 PressResult Solve(const Solution &solution, QStringView typedNumber, QStringView typedPercent,
                   const QLocale &locale)
 {
-    const double Num = NumberFromText(typedNumber);
-    const double Pct = NumberFromText(typedPercent);
-    if (!TwoNumbersValid(Num, Pct))
+    const std::optional<TwoNumbers> typed = ReadTwoNumbers(typedNumber, typedPercent);
+    if (!typed)
         return std::nullopt;
+    const auto [Num, Pct] = *typed;
 
     const double Frac = Pct / 100;
     const double exact = solution.operation(Num, Frac);
