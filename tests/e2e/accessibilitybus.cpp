@@ -44,20 +44,9 @@ AccessibilityBus::~AccessibilityBus()
     QDBusConnection::disconnectFromBus(AccessibilityName);
     QDBusConnection::disconnectFromBus(SessionName);
     // The registry and the launcher go first: they belong on the buses they use.
-    stop(registry);
-    stop(launcher);
-    stop(sessionDaemon);
-}
-
-void AccessibilityBus::stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
+    xsession::StopChildProcess(registry);
+    xsession::StopChildProcess(launcher);
+    xsession::StopChildProcess(sessionDaemon);
 }
 
 bool AccessibilityBus::startDaemon(QProcess &process, const QString &program,

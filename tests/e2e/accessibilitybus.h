@@ -30,7 +30,6 @@ public:
 private:
     bool startDaemon(QProcess &process, const QString &program, const QStringList &arguments,
                      const QProcessEnvironment &environment, QString *error);
-    static void stop(QProcess &process);
 
     QTemporaryDir runtimeDir;
     QProcess sessionDaemon;

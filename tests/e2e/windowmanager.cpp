@@ -8,13 +8,7 @@
 
 WindowManager::~WindowManager()
 {
-    if (openbox.state() != QProcess::NotRunning) {
-        openbox.terminate();
-        if (!openbox.waitForFinished(5000)) {
-            openbox.kill();
-            openbox.waitForFinished(5000);
-        }
-    }
+    xsession::StopChildProcess(openbox);
 }
 
 bool WindowManager::start(xsession::XServer &x, QString *error)

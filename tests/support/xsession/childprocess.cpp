@@ -19,4 +19,15 @@ void EndWithThisProcess(QProcess &process)
     });
 }
 
+void StopChildProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 } // namespace xsession

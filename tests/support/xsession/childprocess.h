@@ -9,4 +9,7 @@ namespace xsession {
 // Makes `process`, when it is started, end with a SIGTERM as soon as this process ends.
 void EndWithThisProcess(QProcess &process);
 
+// Ends a running `process` politely, and by force if it has not ended within five seconds.
+void StopChildProcess(QProcess &process);
+
 } // namespace xsession

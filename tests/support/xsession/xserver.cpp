@@ -26,13 +26,7 @@ XServer::~XServer()
 {
     if (xcb)
         xcb_disconnect(xcb);
-    if (xvfb.state() != QProcess::NotRunning) {
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(5000)) {
-            xvfb.kill();
-            xvfb.waitForFinished(5000);
-        }
-    }
+    StopChildProcess(xvfb);
 }
 
 bool XServer::startXvfb(QString *error)
