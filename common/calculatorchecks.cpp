@@ -4,15 +4,10 @@
 
 #include <cmath>
 
-bool TwoNumbersValid(double first, double second)
-{
-    return first != 0 && second != 0 && AllFinite({first, second});
-}
-
 std::optional<TwoNumbers> ReadTwoNumbers(QStringView first, QStringView second)
 {
     const TwoNumbers typed{NumberFromText(first), NumberFromText(second)};
-    if (!TwoNumbersValid(typed.first, typed.second))
+    if (typed.first == 0 || typed.second == 0 || !AllFinite({typed.first, typed.second}))
         return std::nullopt;
     return typed;
 }

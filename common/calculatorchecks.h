@@ -8,11 +8,8 @@
 #include <optional>
 #include <span>
 
-// The two numbers of a worked-solution calculator: neither may be 0 or beyond the double range.
-bool TwoNumbersValid(double first, double second);
-
 // The two typed numbers of a worked-solution calculator, both read with NumberFromText, or nothing
-// when they fail the check above.
+// when either is 0 or beyond the double range.
 struct TwoNumbers
 {
     double first;
